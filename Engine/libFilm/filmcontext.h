@@ -1,0 +1,32 @@
+#ifndef FILMCONTEXT_H
+#define FILMCONTEXT_H
+
+#include "filmstate.h"
+
+// The film context: a bottom-up copy of the source picture, the work buffer and the state
+// block, and the run that applies the whole look. Results are 0, -1 when the state block is
+// missing and cannot be created (or the geometry is unusable), -2 when a buffer cannot be
+// allocated.
+
+// Creates the state block, zero-filled with intensity 100 and grain size 1.0, if missing.
+FilmState *film_ensure_state(FilmContext *ctx);
+
+// Picture-size factor: 1.0 below `threshold` pixels on the longer side, then 0.1 more every
+// `step` pixels, at most 10.0.
+double film_size_factor(int longerSide, int threshold, int step);
+
+// Empties the context and stores a copy of the source, bottom-up unless keepOrder is non-zero.
+// The grain size starts at the picture-size factor of the 1424/64 scale.
+int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, int height,
+                    int stride, int keepOrder);
+
+// Runs grain, tone table, composition and colour table on a fresh copy of the source and
+// copies the result, in the source's row order, to `destination`, whose geometry must equal
+// the source's. On failure the destination is not touched.
+int film_process(FilmContext *ctx, unsigned char *destination, int width, int height,
+                 int stride);
+
+// Frees everything the context holds and empties it; safe to call twice.
+void film_release(FilmContext *ctx);
+
+#endif // FILMCONTEXT_H

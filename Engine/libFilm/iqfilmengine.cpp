@@ -1,0 +1,145 @@
+#include "iqfilmengine.h"
+
+#include "filmcolor.h"
+#include "filmcontext.h"
+#include "filmgrain.h"
+#include "filmstoreloader.h"
+
+#include <QMutexLocker>
+#include <QReadLocker>
+
+namespace {
+
+struct SizeFactorScale
+{
+    int threshold;
+    int step;
+};
+
+constexpr SizeFactorScale lowScale = { 1424, 64 };
+constexpr SizeFactorScale highScale = { 3200, 142 };
+constexpr SizeFactorScale midScale = { 1900, 86 };
+
+double sizeFactor(int longerSide, SizeFactorScale scale)
+{
+    return film_size_factor(longerSide, scale.threshold, scale.step);
+}
+
+} // namespace
+
+IQFilmEngine::IQFilmEngine()
+    : context()
+{
+    // A failed load is not reported: every selection then copies nothing and a run passes
+    // the picture through unchanged.
+    loadFilmStore();
+}
+
+IQFilmEngine::~IQFilmEngine()
+{
+    QMutexLocker locker(&mutex);
+    film_release(&context);
+}
+
+int IQFilmEngine::setSource(const unsigned char *pixels, int width, int height, int stride,
+                            int keepOrder)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_set_source(&context, pixels, width, height, stride, keepOrder);
+
+    IQFilmEngineParam param = makeDefaultParam();
+    if (result == 0) {
+        const int longerSide = width > height ? width : height;
+        param.sizeFactorLow = sizeFactor(longerSide, lowScale);
+        param.sizeFactorHigh = sizeFactor(longerSide, highScale);
+        param.sizeFactorMid = sizeFactor(longerSide, midScale);
+        param.size = param.sizeFactorLow;
+    }
+    ownParam = param;
+    return result;
+}
+
+int IQFilmEngine::selectFromStore(int (*select)(FilmState *, int), int number,
+                                  int IQFilmEngineParam::*recorded)
+{
+    QMutexLocker locker(&mutex);
+    FilmState *state = film_ensure_state(&context);
+    if (!state)
+        return -1;
+    QReadLocker storeLocker(&filmStoreLock());
+    const int result = select(state, number);
+    if (result == 0 && recorded)
+        ownParam.*recorded = number;
+    return result;
+}
+
+int IQFilmEngine::setFilmType(int type)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_select_film_type(film_ensure_state(&context), type);
+    if (result == 0)
+        ownParam.type = type;
+    return result;
+}
+
+int IQFilmEngine::setProfile(int number)
+{
+    // The record keeps the film's list index, which the panel owns, not the profile number.
+    return selectFromStore(film_select_profile, number, nullptr);
+}
+
+int IQFilmEngine::setGrain(int number)
+{
+    return selectFromStore(film_select_grain, number, &IQFilmEngineParam::grain);
+}
+
+int IQFilmEngine::setContrast(int level)
+{
+    return selectFromStore(film_select_contrast, level, &IQFilmEngineParam::contrast);
+}
+
+int IQFilmEngine::setSaturation(int level)
+{
+    return selectFromStore(film_select_saturation, level, &IQFilmEngineParam::saturation);
+}
+
+int IQFilmEngine::setSpecial(int level)
+{
+    return selectFromStore(film_select_special, level, &IQFilmEngineParam::special);
+}
+
+int IQFilmEngine::setGrainIntensity(int value)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_set_grain_intensity(film_ensure_state(&context), value);
+    if (result == 0)
+        ownParam.intensity = value;
+    return result;
+}
+
+int IQFilmEngine::setGrainSize(double value)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_set_grain_size(film_ensure_state(&context), value);
+    if (result == 0)
+        ownParam.size = value;
+    return result;
+}
+
+int IQFilmEngine::process(unsigned char *destination, int width, int height, int stride)
+{
+    QMutexLocker locker(&mutex);
+    return film_process(&context, destination, width, height, stride);
+}
+
+void IQFilmEngine::release()
+{
+    QMutexLocker locker(&mutex);
+    film_release(&context);
+}
+
+IQFilmEngineParam IQFilmEngine::param() const
+{
+    QMutexLocker locker(&mutex);
+    return ownParam;
+}

@@ -1,0 +1,52 @@
+#ifndef IQFILMENGINE_H
+#define IQFILMENGINE_H
+
+#include "filmstate.h"
+#include "iqfilmengineparam.h"
+
+#include <QMutex>
+
+// The one object through which a film look is applied to a picture. Pixels are 3 bytes per
+// pixel, blue, green, red, rows of `stride` bytes. Results: 0 success, -1 the film state
+// cannot be created (or the geometry is unusable), -2 a buffer cannot be allocated.
+//
+// Setters usually run on the interface thread and process() on a worker: every operation
+// holds the engine's mutex for its whole body, so a setter waits for a running process().
+class IQFilmEngine
+{
+public:
+    IQFilmEngine();
+    virtual ~IQFilmEngine();
+
+    IQFilmEngine(const IQFilmEngine &) = delete;
+    IQFilmEngine &operator=(const IQFilmEngine &) = delete;
+
+    int setSource(const unsigned char *pixels, int width, int height, int stride,
+                  int keepOrder = 0);
+    int setFilmType(int type);
+    int setProfile(int number);
+    int setGrain(int number);
+    int setContrast(int level);
+    int setSaturation(int level);
+    int setSpecial(int level);
+    int setGrainIntensity(int value);
+    int setGrainSize(double value);
+
+    // Copies height x stride bytes of the finished look to `destination`, which must have the
+    // source's geometry; on failure the destination keeps its content.
+    int process(unsigned char *destination, int width, int height, int stride);
+    void release();
+
+    // The engine's own record: the picture-size factors after setSource.
+    IQFilmEngineParam param() const;
+
+private:
+    int selectFromStore(int (*select)(FilmState *, int), int number,
+                        int IQFilmEngineParam::*recorded);
+
+    mutable QMutex mutex;
+    FilmContext context;
+    IQFilmEngineParam ownParam;
+};
+
+#endif // IQFILMENGINE_H

@@ -1,0 +1,12 @@
+#include "iqfilmengineparam.h"
+
+bool IQFilmEngineParam::isDefault() const
+{
+    return type == Original && contrast == 0 && saturation == 0 && special == 0 && grain == 0
+        && intensity == 100;
+}
+
+IQFilmEngineParam makeDefaultParam()
+{
+    return IQFilmEngineParam();
+}

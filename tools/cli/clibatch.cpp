@@ -1,0 +1,136 @@
+#include "clibatch.h"
+
+#include "clipicture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSet>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString formatOfSuffix(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "png" || suffix == "bmp")
+        return suffix;
+    if (suffix == "jpg" || suffix == "jpeg")
+        return QStringLiteral("jpg");
+    return QString();
+}
+
+QString identity(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+void printError(const QString &subject, const QString &reason)
+{
+    fprintf(stderr, "tintreel-cli: %s: %s\n", qUtf8Printable(subject), qUtf8Printable(reason));
+}
+
+} // namespace
+
+CliBatch::CliBatch(const CliSettings &settings)
+    : settings(settings)
+{
+}
+
+bool CliBatch::plan()
+{
+    if (QFileInfo(settings.output).isDir()) {
+        planIntoFolder();
+        return true;
+    }
+    return planSingleFile();
+}
+
+bool CliBatch::planSingleFile()
+{
+    if (settings.inputs.size() > 1) {
+        usageErrorText = QStringLiteral("--output: '%1' is not an existing folder, and several "
+                                        "inputs need one")
+                             .arg(settings.output);
+        return false;
+    }
+    const QString format = formatOfSuffix(settings.output);
+    if (format.isEmpty()) {
+        usageErrorText = QStringLiteral("--output: '%1' does not end in .png, .jpg, .jpeg or .bmp")
+                             .arg(settings.output);
+        return false;
+    }
+    if (settings.formatGiven && settings.folderFormat != format) {
+        usageErrorText = QStringLiteral("--format: %1 disagrees with the output file's suffix")
+                             .arg(settings.folderFormat);
+        return false;
+    }
+    jobs.append({ settings.inputs.first(), settings.output, format, QString() });
+    return true;
+}
+
+void CliBatch::planIntoFolder()
+{
+    const QDir folder(settings.output);
+    QSet<QString> inputIdentities;
+    for (const QString &input : settings.inputs)
+        inputIdentities.insert(identity(input));
+
+    QSet<QString> plannedOutputs;
+    for (const QString &input : settings.inputs) {
+        Job job { input,
+                  folder.filePath(QFileInfo(input).completeBaseName() + '.'
+                                  + settings.folderFormat),
+                  settings.folderFormat, QString() };
+        const QString outputIdentity = identity(job.output);
+        if (inputIdentities.contains(outputIdentity))
+            job.error = QStringLiteral("its output %1 would overwrite an input").arg(job.output);
+        else if (plannedOutputs.contains(outputIdentity))
+            job.error = QStringLiteral("its output %1 would overwrite the output of an earlier "
+                                       "input with the same name")
+                            .arg(job.output);
+        plannedOutputs.insert(outputIdentity);
+        jobs.append(job);
+    }
+}
+
+int CliBatch::run()
+{
+    int status = 0;
+    for (int i = 0; i < jobs.size(); ++i) {
+        const Job &job = jobs.at(i);
+        reportProgress(i, job);
+        const QString error = job.error.isEmpty() ? processJob(job) : job.error;
+        if (error.isEmpty()) {
+            printf("%s\n", qUtf8Printable(job.output));
+        } else {
+            printError(job.input, error);
+            status = 1;
+        }
+    }
+    fflush(stdout);
+    return status;
+}
+
+QString CliBatch::processJob(const Job &job) const
+{
+    if (identity(job.input) == identity(job.output))
+        return QStringLiteral("the output would overwrite the input");
+    QImage image;
+    QString error = readPicture(job.input, &image);
+    if (error.isEmpty())
+        error = applyFilm(settings, &image);
+    if (error.isEmpty())
+        error = writePicture(image, job.output, job.format, settings.quality);
+    return error;
+}
+
+void CliBatch::reportProgress(int index, const Job &job) const
+{
+    if (jobs.size() < 2 || !isatty(fileno(stderr)))
+        return;
+    fprintf(stderr, "[%d/%d] %s\n", index + 1, int(jobs.size()), qUtf8Printable(job.input));
+}

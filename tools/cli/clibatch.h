@@ -1,0 +1,43 @@
+#ifndef CLIBATCH_H
+#define CLIBATCH_H
+
+#include "clisettings.h"
+
+#include <QString>
+#include <QVector>
+
+// Applies the chosen look to every input in turn. A failed input is reported on stderr and
+// the others are still processed.
+class CliBatch
+{
+public:
+    explicit CliBatch(const CliSettings &settings);
+
+    // Checks where each output goes. False, with usageError() set, when the output path
+    // cannot serve these inputs at all.
+    bool plan();
+    QString usageError() const { return usageErrorText; }
+
+    // Processes every planned input; 0 when all were written, 1 when any failed.
+    int run();
+
+private:
+    struct Job
+    {
+        QString input;
+        QString output;
+        QString format;
+        QString error; // set when the job is refused before it starts
+    };
+
+    bool planSingleFile();
+    void planIntoFolder();
+    QString processJob(const Job &job) const;
+    void reportProgress(int index, const Job &job) const;
+
+    CliSettings settings;
+    QVector<Job> jobs;
+    QString usageErrorText;
+};
+
+#endif // CLIBATCH_H

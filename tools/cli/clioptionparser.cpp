@@ -1,0 +1,188 @@
+#include "clioptionparser.h"
+
+#include "filmcatalog.h"
+#include "filmconstants.h"
+
+namespace {
+
+const char helpBody[] = R"(Usage: tintreel-cli [options] INPUT...
+Applies a film look to photos.
+
+  -o, --output PATH      output file for one input, or an existing folder for several
+                         (each output keeps its input's base name)
+  --format png|jpg|bmp   output format when --output is a folder (default png)
+  --quality 0..100       JPEG quality (default: the encoder's)
+  --film N|NAME          film profile 1..28, or its display name (case-insensitive)
+  --contrast 0..4  --saturation 0..4  --special 0..7   (0 = none, as the panel's lists)
+  --grain film|none|1..23   default film: the chosen film's own grain, as the panel's
+                         "Current Color Profile"; with no film, none
+  --intensity 0..200     grain intensity (default 100)
+  --grain-size 1.0..8.0  default: the engine's picture-size factor, as in the application
+                         until its size slider is moved
+  --list                 the films (number, family, name, own grain), levels and grains
+  -h, --help, --version
+
+Exit status: 0 when every input was written, 1 when any input failed, 2 for a usage error.
+)";
+
+constexpr int MAX_INTENSITY = 200;
+constexpr double MIN_GRAIN_SIZE = 1.0;
+constexpr double MAX_GRAIN_SIZE = 8.0;
+
+bool readInteger(const QString &value, int minimum, int maximum, int *result)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < minimum || number > maximum)
+        return false;
+    *result = number;
+    return true;
+}
+
+} // namespace
+
+CliOptionParser::CliOptionParser()
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({
+        { { "o", "output" }, "", "PATH" },
+        { "format", "", "FORMAT" },
+        { "quality", "", "QUALITY" },
+        { "film", "", "FILM" },
+        { "contrast", "", "LEVEL" },
+        { "saturation", "", "LEVEL" },
+        { "special", "", "LEVEL" },
+        { "grain", "", "GRAIN" },
+        { "intensity", "", "VALUE" },
+        { "grain-size", "", "SIZE" },
+        { "list", "" },
+        { { "h", "help" }, "" },
+        { "version", "" },
+    });
+}
+
+QString CliOptionParser::helpText() const
+{
+    return QString::fromUtf8(helpBody);
+}
+
+bool CliOptionParser::fail(const QString &message)
+{
+    errorText = message;
+    return false;
+}
+
+CliOptionParser::Outcome CliOptionParser::parse(const QStringList &arguments)
+{
+    if (!parser.parse(arguments)) {
+        errorText = parser.errorText();
+        return UsageError;
+    }
+    if (parser.isSet("help"))
+        return ShowHelp;
+    if (parser.isSet("version"))
+        return ShowVersion;
+    if (!readOptionValues())
+        return UsageError;
+    return Run;
+}
+
+bool CliOptionParser::readOptionValues()
+{
+    for (const QString &option : parser.optionNames()) {
+        if (option != "list" && parser.values(option).size() > 1)
+            return fail(QStringLiteral("--%1: given more than once").arg(option));
+    }
+    parsed.list = parser.isSet("list");
+    parsed.inputs = parser.positionalArguments();
+    if (parsed.list)
+        return true;
+    if (parsed.inputs.isEmpty())
+        return fail(QStringLiteral("no input file given (see --help)"));
+    if (!parser.isSet("output"))
+        return fail(QStringLiteral("--output: required (an output file, or a folder for several "
+                                   "inputs)"));
+    parsed.output = parser.value("output");
+    if (parsed.output.isEmpty())
+        return fail(QStringLiteral("--output: empty path"));
+
+    if (parser.isSet("format")) {
+        const QString format = parser.value("format").toLower();
+        if (format != "png" && format != "jpg" && format != "bmp")
+            return fail(QStringLiteral("--format: '%1' is not png, jpg or bmp")
+                            .arg(parser.value("format")));
+        parsed.folderFormat = format;
+        parsed.formatGiven = true;
+    }
+    if (parser.isSet("quality")
+        && !readInteger(parser.value("quality"), 0, 100, &parsed.quality))
+        return fail(QStringLiteral("--quality: '%1' is not a whole number from 0 to 100")
+                        .arg(parser.value("quality")));
+    if (parser.isSet("film") && !readFilm(parser.value("film")))
+        return false;
+    if (!readLevel("contrast", parser.value("contrast"), FILM_CONTRAST_COUNT, &parsed.contrast)
+        || !readLevel("saturation", parser.value("saturation"), FILM_SATURATION_COUNT,
+                      &parsed.saturation)
+        || !readLevel("special", parser.value("special"), FILM_SPECIAL_COUNT, &parsed.special))
+        return false;
+    if (parser.isSet("grain") && !readGrain(parser.value("grain")))
+        return false;
+    if (parser.isSet("intensity")
+        && !readInteger(parser.value("intensity"), 0, MAX_INTENSITY, &parsed.intensity))
+        return fail(QStringLiteral("--intensity: '%1' is not a whole number from 0 to 200")
+                        .arg(parser.value("intensity")));
+    if (parser.isSet("grain-size")) {
+        bool ok = false;
+        const double size = parser.value("grain-size").toDouble(&ok);
+        if (!ok || !(size >= MIN_GRAIN_SIZE && size <= MAX_GRAIN_SIZE))
+            return fail(QStringLiteral("--grain-size: '%1' is not a number from 1.0 to 8.0")
+                            .arg(parser.value("grain-size")));
+        parsed.grainSize = size;
+    }
+    return true;
+}
+
+bool CliOptionParser::readFilm(const QString &value)
+{
+    if (readInteger(value, 1, FILM_PROFILE_COUNT, &parsed.profile))
+        return true;
+    for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
+        if (value.compare(QString::fromUtf8(filmProfileName(profile)), Qt::CaseInsensitive)
+            == 0) {
+            parsed.profile = profile;
+            return true;
+        }
+    }
+    return fail(QStringLiteral("--film: '%1' is neither a film number from 1 to 28 nor a film "
+                               "name (see --list)")
+                    .arg(value));
+}
+
+bool CliOptionParser::readLevel(const QString &option, const QString &value, int maximum,
+                                int *level)
+{
+    if (!parser.isSet(option) || readInteger(value, 0, maximum, level))
+        return true;
+    return fail(QStringLiteral("--%1: '%2' is not a level from 0 to %3")
+                    .arg(option, value)
+                    .arg(maximum));
+}
+
+bool CliOptionParser::readGrain(const QString &value)
+{
+    const QString choice = value.toLower();
+    if (choice == "film") {
+        parsed.grainChoice = CliSettings::FilmGrain;
+        return true;
+    }
+    if (choice == "none") {
+        parsed.grainChoice = CliSettings::NoGrain;
+        return true;
+    }
+    if (readInteger(value, 1, FILM_GRAIN_COUNT, &parsed.grainNumber)) {
+        parsed.grainChoice = CliSettings::NumberedGrain;
+        return true;
+    }
+    return fail(QStringLiteral("--grain: '%1' is not film, none or a grain from 1 to 23")
+                    .arg(value));
+}

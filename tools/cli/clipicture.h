@@ -1,0 +1,23 @@
+#ifndef CLIPICTURE_H
+#define CLIPICTURE_H
+
+#include "clisettings.h"
+
+#include <QString>
+
+class QImage;
+
+// The three steps of one picture. Each returns an empty string on success, else the reason.
+
+// Reads a picture with its orientation applied, as QImage::Format_ARGB32.
+QString readPicture(const QString &path, QImage *image);
+
+// Runs the film engine over the picture in place at its own size; alpha is kept.
+QString applyFilm(const CliSettings &settings, QImage *image);
+
+// Writes the picture through a temporary file in the target folder that is renamed into
+// place, so a failure never leaves a half-written file or destroys an existing one.
+QString writePicture(const QImage &image, const QString &path, const QString &format,
+                     int quality);
+
+#endif // CLIPICTURE_H
