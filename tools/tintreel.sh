@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Tintreel (installing whatever Debian packages are missing),
+# builds it in build/, then runs it ("run") or the whole test suite ("test").
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+
+packages=(
+    g++ make cmake pkg-config ccache
+    qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
+    libraw-dev libbenchmark-dev
+)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}"
+}
+
+build_project() {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
+run_program() {
+    # Until the main window exists, the film tool shows the engine on a sample photo.
+    local result="$build/sample-velvia.png"
+    "$build/tools/cli/tintreel-cli" --film "Fuji Velvia 50" --contrast 2 --grain film \
+        "$root/docs/samples/canon-s30.jpg" -o "$result" >/dev/null
+    echo "The sample photo with the Fuji Velvia 50 look: $result"
+}
+
+run_tests() {
+    cd "$build"
+    ctest --output-on-failure --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing_packages
+    build_project
+    run_program
+    ;;
+test)
+    install_missing_packages
+    build_project
+    run_tests
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
