@@ -1,6 +1,7 @@
 #include "iqbgrdata.h"
 
 #include <cstdlib>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +12,7 @@ IQBGRData::IQBGRData(int width, int height)
     , bytesPerLine(bytesPerLineFor(this->width))
 {
     const size_t bytes = size_t(bytesPerLine) * size_t(this->height);
-    if (bytes > 0)
+    if (bytesPerLine > 0 && bytes > 0)
         data = static_cast<unsigned char *>(malloc(bytes));
 }
 
@@ -30,5 +31,7 @@ IQBGRData *IQBGRData::clone() const
 
 int IQBGRData::bytesPerLineFor(int width)
 {
-    return int((int64_t(width) * 24 + 31) / 32 * 4);
+    const int64_t bytes = (int64_t(width) * 24 + 31) / 32 * 4;
+    // A row that does not fit the int fields cannot be addressed: 0 marks it impossible.
+    return bytes <= INT_MAX ? int(bytes) : 0;
 }

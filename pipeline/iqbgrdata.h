@@ -16,6 +16,7 @@ public:
     // A deep copy; its `data` is null when the copy cannot be allocated.
     virtual IQBGRData *clone() const;
 
+    // Row length in bytes, padded to 4; 0 when a row would not fit in an int.
     static int bytesPerLineFor(int width);
 
     unsigned char *data;

@@ -15,6 +15,7 @@ private slots:
     void rowsArePaddedToFourBytes_data();
     void rowsArePaddedToFourBytes();
     void cloneCopiesPixels();
+    void impossibleSizeGivesNullData_data();
     void impossibleSizeGivesNullData();
     void bgrFromImageDropsAlpha();
     void copyBackKeepsAlpha();
@@ -54,11 +55,23 @@ void tst_IQBGRData::cloneCopiesPixels()
     QCOMPARE(memcmp(copy->data, buffer.data, 32), 0);
 }
 
+void tst_IQBGRData::impossibleSizeGivesNullData_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("a row longer than an int can count") << (1 << 30) << 1;
+    QTest::newRow("6 TB in all") << (1 << 28) << 8000;
+}
+
 void tst_IQBGRData::impossibleSizeGivesNullData()
 {
-    // About 6 TB: the allocation fails, and the buffer says so instead of pointing nowhere.
-    const IQBGRData buffer(1 << 30, 2000);
+    // The buffer says that it has no pixels instead of pointing at too few.
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const IQBGRData buffer(width, height);
     QVERIFY(!buffer.data);
+    const std::unique_ptr<IQBGRData> copy(buffer.clone());
+    QVERIFY(!copy->data);
 }
 
 void tst_IQBGRData::bgrFromImageDropsAlpha()
