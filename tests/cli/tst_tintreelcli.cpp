@@ -72,6 +72,8 @@ private slots:
     void formatsFollowTheOutput_data();
     void formatsFollowTheOutput();
     void listNamesFilmsLevelsAndGrains();
+    void contactSheetShowsEveryFilm_data();
+    void contactSheetShowsEveryFilm();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -103,6 +105,8 @@ void tst_TintreelCli::usageErrors_data()
     QTest::newRow("format gif") << QStringList { "--format", "gif" } << "--format";
     QTest::newRow("output suffix gif") << QStringList { "-o", "OUT.gif" } << "--output";
     QTest::newRow("unknown option") << QStringList { "--sharpen" } << "sharpen";
+    QTest::newRow("sheet levels without a sheet") << QStringList { "--sheet-levels" }
+                                                  << "--sheet-levels";
 }
 
 void tst_TintreelCli::usageErrors()
@@ -277,6 +281,44 @@ void tst_TintreelCli::listNamesFilmsLevelsAndGrains()
     QVERIFY(run.out.contains("Medium Low Saturation"));
     QCOMPARE(runCli({ "--help" }).exitCode, 0);
     QVERIFY(runCli({ "--version" }).out.startsWith("tintreel-cli "));
+}
+
+void tst_TintreelCli::contactSheetShowsEveryFilm_data()
+{
+    QTest::addColumn<bool>("levels");
+    QTest::addColumn<int>("rows");
+    // 29 tiles (the original and 28 films) in rows of 6; the levels add a row of contrast, one
+    // of saturation and two of tonings.
+    QTest::newRow("films") << false << 5;
+    QTest::newRow("films and levels") << true << 9;
+}
+
+void tst_TintreelCli::contactSheetShowsEveryFilm()
+{
+    QFETCH(bool, levels);
+    QFETCH(int, rows);
+    const QString out = dir->filePath("sheet.png");
+    QStringList arguments { "--contact-sheet", photo, "-o", out };
+    if (levels)
+        arguments << "--sheet-levels";
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QImage sheet = QImage(out).convertToFormat(QImage::Format_ARGB32);
+    // Tiles of 227 x 149 with 12 pixels between them and a 28-pixel label below each.
+    QCOMPARE(sheet.size(), QSize(6 * (227 + 12) + 12, rows * (149 + 28 + 12) + 12));
+
+    // Tile 8 (second row, second column) is film 7 exactly as the engine renders it.
+    const QImage source = readOriented(photo);
+    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
+    IQFilmEngine engine;
+    engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
+    engine.setFilmType(ColorPositive);
+    engine.setProfile(7);
+    QCOMPARE(engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
+    QImage expected = source;
+    QVERIFY(copyBGRIntoImage(*bgr, &expected));
+    QVERIFY(sheet.copy(12 + 239, 12 + 189, 227, 149) == expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TintreelCli)

@@ -1,6 +1,7 @@
 #include "clibatch.h"
 
 #include "clipicture.h"
+#include "contactsheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ CliBatch::CliBatch(const CliSettings &settings)
 
 bool CliBatch::plan()
 {
-    if (QFileInfo(settings.output).isDir()) {
+    if (QFileInfo(settings.output).isDir() && !settings.contactSheet) {
         planIntoFolder();
         return true;
     }
@@ -121,8 +122,13 @@ QString CliBatch::processJob(const Job &job) const
         return QStringLiteral("the output would overwrite the input");
     QImage image;
     QString error = readPicture(job.input, &image);
-    if (error.isEmpty())
+    if (error.isEmpty() && settings.contactSheet) {
+        ContactSheet sheet(settings, settings.sheetLevels);
+        image = sheet.render(image);
+        error = sheet.error();
+    } else if (error.isEmpty()) {
         error = applyFilm(settings, &image);
+    }
     if (error.isEmpty())
         error = writePicture(image, job.output, job.format, settings.quality);
     return error;

@@ -20,6 +20,10 @@ Applies a film look to photos.
   --grain-size 1.0..8.0  default: the engine's picture-size factor, as in the application
                          until its size slider is moved
   --list                 the films (number, family, name, own grain), levels and grains
+  --contact-sheet        write one input through every film as a labelled grid to --output
+                         (grain only with an explicit --grain)
+  --sheet-levels         the contact sheet also shows every contrast, saturation and
+                         toning level
   -h, --help, --version
 
 Exit status: 0 when every input was written, 1 when any input failed, 2 for a usage error.
@@ -56,6 +60,8 @@ CliOptionParser::CliOptionParser()
         { "intensity", "", "VALUE" },
         { "grain-size", "", "SIZE" },
         { "list", "" },
+        { "contact-sheet", "" },
+        { "sheet-levels", "" },
         { { "h", "help" }, "" },
         { "version", "" },
     });
@@ -90,13 +96,19 @@ CliOptionParser::Outcome CliOptionParser::parse(const QStringList &arguments)
 bool CliOptionParser::readOptionValues()
 {
     for (const QString &option : parser.optionNames()) {
-        if (option != "list" && parser.values(option).size() > 1)
+        if (parser.values(option).size() > 1)
             return fail(QStringLiteral("--%1: given more than once").arg(option));
     }
     parsed.list = parser.isSet("list");
     parsed.inputs = parser.positionalArguments();
     if (parsed.list)
         return true;
+    parsed.contactSheet = parser.isSet("contact-sheet");
+    parsed.sheetLevels = parser.isSet("sheet-levels");
+    if (parsed.sheetLevels && !parsed.contactSheet)
+        return fail(QStringLiteral("--sheet-levels: only with --contact-sheet"));
+    if (parsed.contactSheet && parser.positionalArguments().size() != 1)
+        return fail(QStringLiteral("--contact-sheet: takes exactly one input"));
     if (parsed.inputs.isEmpty())
         return fail(QStringLiteral("no input file given (see --help)"));
     if (!parser.isSet("output"))
@@ -125,7 +137,8 @@ bool CliOptionParser::readOptionValues()
                       &parsed.saturation)
         || !readLevel("special", parser.value("special"), FILM_SPECIAL_COUNT, &parsed.special))
         return false;
-    if (parser.isSet("grain") && !readGrain(parser.value("grain")))
+    parsed.grainGiven = parser.isSet("grain");
+    if (parsed.grainGiven && !readGrain(parser.value("grain")))
         return false;
     if (parser.isSet("intensity")
         && !readInteger(parser.value("intensity"), 0, MAX_INTENSITY, &parsed.intensity))

@@ -5,6 +5,7 @@
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -81,6 +82,11 @@ QString readPicture(const QString &path, QImage *image)
         return QStringLiteral("cannot read: %1").arg(reader.errorString());
     if (!withinBudget(read.size()))
         return budgetError(read.size());
+    // The film tables are made for sRGB: a picture in another colour space (Adobe RGB, Display
+    // P3) is converted first, or the looks would act on the wrong colours.
+    const QColorSpace space = read.colorSpace();
+    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb))
+        read.convertToColorSpace(QColorSpace::SRgb);
     *image = read.convertToFormat(QImage::Format_ARGB32);
     if (image->isNull())
         return QStringLiteral("not enough memory for the picture");

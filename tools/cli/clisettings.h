@@ -19,10 +19,13 @@ struct CliSettings
     int saturation = 0;
     int special = 0;
     GrainChoice grainChoice = FilmGrain;
+    bool grainGiven = false;
     int grainNumber = 0; // with NumberedGrain
     int intensity = 100;
     double grainSize = 0; // 0: the engine's picture-size factor
     bool list = false;
+    bool contactSheet = false; // one input through every film, into one labelled grid
+    bool sheetLevels = false; // the sheet also varies contrast, saturation and toning
 };
 
 #endif // CLISETTINGS_H

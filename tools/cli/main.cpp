@@ -5,12 +5,31 @@
 #include "clioptionparser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+
+// The tool reports its own failures, one line each; Qt's warnings (about the runtime folder
+// of the offscreen platform, say) would only add noise. TINTREEL_CLI_DEBUG shows them.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "tintreel-cli: %s\n", qUtf8Printable(message));
+}
+
+bool argumentsAsk(int argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
 
 int usageError(const QString &message)
 {
@@ -22,7 +41,17 @@ int usageError(const QString &message)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("TINTREEL_CLI_DEBUG"))
+        qInstallMessageHandler(quietMessages);
+    // Only the contact sheet draws text, which needs the GUI application; it never shows a
+    // window.
+    std::unique_ptr<QCoreApplication> app;
+    if (argumentsAsk(argc, argv, "--contact-sheet")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tintreel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTREEL_VERSION));
 
