@@ -1,0 +1,26 @@
+#ifndef IMAGEBUDGET_H
+#define IMAGEBUDGET_H
+
+#include <QSize>
+
+// Qt 5 has no allocation limit of its own: a file of a few hundred bytes can announce a
+// picture of tens of gigabytes, and the reader would try to allocate it. Every picture read
+// checks the announced size before decoding and the decoded size after. The budget leaves
+// room above the largest camera sensors (about 151 megapixels).
+constexpr qint64 IMAGE_PIXEL_BUDGET = 200'000'000;
+
+// Camera RAW files are read whole into memory before decoding; a larger file is refused
+// before it is read.
+constexpr qint64 RAW_FILE_BYTES_CAP = qint64(1) << 30;
+
+inline bool withinPixelBudget(qint64 width, qint64 height)
+{
+    return width >= 0 && height >= 0 && width * height <= IMAGE_PIXEL_BUDGET;
+}
+
+inline bool withinPixelBudget(const QSize &size)
+{
+    return withinPixelBudget(size.width(), size.height());
+}
+
+#endif // IMAGEBUDGET_H
