@@ -3,6 +3,11 @@
 #include "iqbgrdata.h"
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <cstring>
 
 IQBGRData *bgrFromImage(const QImage &image)
 {
@@ -17,6 +22,8 @@ IQBGRData *bgrFromImage(const QImage &image)
             row[3 * x + 1] = source[4 * x + 1];
             row[3 * x + 2] = source[4 * x + 2];
         }
+        // Defined padding keeps every copy of the buffer byte-for-byte reproducible.
+        memset(row + 3 * image.width(), 0, size_t(bgr->bytesPerLine - 3 * image.width()));
     }
     return bgr;
 }
@@ -36,4 +43,21 @@ bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image)
         }
     }
     return true;
+}
+
+double fitScale(const QSize &picture, const QRect &area, double *fittedWidth,
+                double *fittedHeight)
+{
+    const double areaWidth = area.right() - area.left() + 1;
+    const double areaHeight = area.bottom() - area.top() + 1;
+    const double width = picture.width();
+    const double height = picture.height();
+    double scale = 1.0;
+    if (areaWidth < width || areaHeight < height)
+        scale = std::min(areaWidth / width, areaHeight / height);
+    if (fittedWidth)
+        *fittedWidth = width * scale;
+    if (fittedHeight)
+        *fittedHeight = height * scale;
+    return scale < 1.0 ? scale - 0.001 : 1.0;
 }

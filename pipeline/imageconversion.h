@@ -3,16 +3,25 @@
 
 class IQBGRData;
 class QImage;
+class QRect;
+class QSize;
 
 // Conversions between the 32-bit pictures of the application (QImage::Format_ARGB32, bytes
 // B, G, R, A in memory) and the engine's three-byte buffers.
 
-// A new buffer of the image's size with bytes B, G, R of every pixel; the caller owns it.
+// A new buffer of the image's size with bytes B, G, R of every pixel and zero row padding;
+// the caller owns it.
 // Its `data` is null when the pixels cannot be allocated.
 IQBGRData *bgrFromImage(const QImage &image);
 
 // Writes the B, G, R bytes of `bgr` into an ARGB32 image of the same size, keeping each
 // pixel's alpha. Returns false, leaving the image untouched, when the sizes differ.
 bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image);
+
+// The factor that fits a picture into an area without enlarging it, less 0.001 so that the
+// scaled picture never exceeds the area; the exactly fitted size goes to the optional outputs.
+// Callers that need whole pixels truncate the outputs.
+double fitScale(const QSize &picture, const QRect &area, double *fittedWidth = nullptr,
+                double *fittedHeight = nullptr);
 
 #endif // IMAGECONVERSION_H

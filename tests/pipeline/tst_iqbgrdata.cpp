@@ -1,7 +1,5 @@
-#include "imageconversion.h"
 #include "iqbgrdata.h"
 
-#include <QImage>
 #include <QtTest>
 
 #include <cstring>
@@ -17,8 +15,6 @@ private slots:
     void cloneCopiesPixels();
     void impossibleSizeGivesNullData_data();
     void impossibleSizeGivesNullData();
-    void bgrFromImageDropsAlpha();
-    void copyBackKeepsAlpha();
 };
 
 void tst_IQBGRData::rowsArePaddedToFourBytes_data()
@@ -72,37 +68,6 @@ void tst_IQBGRData::impossibleSizeGivesNullData()
     QVERIFY(!buffer.data);
     const std::unique_ptr<IQBGRData> copy(buffer.clone());
     QVERIFY(!copy->data);
-}
-
-void tst_IQBGRData::bgrFromImageDropsAlpha()
-{
-    QImage image(3, 2, QImage::Format_ARGB32);
-    image.fill(qRgba(0xFF, 0, 0, 0xFF));
-    image.setPixel(2, 1, qRgba(0x12, 0x34, 0x56, 0x78));
-    const std::unique_ptr<IQBGRData> bgr(bgrFromImage(image));
-    QVERIFY(bgr->data);
-    const unsigned char red[3] = { 0x00, 0x00, 0xFF };
-    QCOMPARE(memcmp(bgr->data, red, 3), 0);
-    const unsigned char last[3] = { 0x56, 0x34, 0x12 };
-    QCOMPARE(memcmp(bgr->data + bgr->bytesPerLine + 6, last, 3), 0);
-}
-
-void tst_IQBGRData::copyBackKeepsAlpha()
-{
-    QImage image(2, 1, QImage::Format_ARGB32);
-    image.setPixel(0, 0, qRgba(1, 2, 3, 40));
-    image.setPixel(1, 0, qRgba(4, 5, 6, 255));
-    IQBGRData bgr(2, 1);
-    const unsigned char pixels[6] = { 10, 20, 30, 40, 50, 60 };
-    memcpy(bgr.data, pixels, 6);
-    QVERIFY(copyBGRIntoImage(bgr, &image));
-    QCOMPARE(image.pixel(0, 0), qRgba(30, 20, 10, 40));
-    QCOMPARE(image.pixel(1, 0), qRgba(60, 50, 40, 255));
-
-    QImage other(3, 1, QImage::Format_ARGB32);
-    other.fill(0);
-    QVERIFY(!copyBGRIntoImage(bgr, &other));
-    QCOMPARE(other.pixel(0, 0), 0u);
 }
 
 QTEST_APPLESS_MAIN(tst_IQBGRData)

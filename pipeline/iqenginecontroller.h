@@ -1,0 +1,74 @@
+#ifndef IQENGINECONTROLLER_H
+#define IQENGINECONTROLLER_H
+
+#include <QMetaType>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include "iqbgrdata.h"
+
+class IQFilmEngine;
+class QImage;
+
+// Owns the picture being edited (source and result buffers) and its film engine, and runs
+// engine operations one after another on a private worker thread. Every request gives one
+// complete run and one result, in order; nothing is merged or cancelled.
+//
+// Thread rules: the public operations run on the interface thread; runOperation() runs on
+// the worker. The pool is drained before buffers or the engine are released; the engine is
+// created once even when both threads ask for it; and a run does not write the result buffer
+// until the previous result has been delivered, so every processBGRFinished shows its own
+// run's picture and is never overwritten while the receiver copies it.
+class IQEngineController : public QObject
+{
+    Q_OBJECT
+
+public:
+    IQEngineController();
+    ~IQEngineController() override;
+
+    // Makes a 32-bit ARGB picture current; discards the engine and the previous result.
+    void setImage(const QImage &picture);
+
+    // The engine of the current picture, built and given the source on first use.
+    IQFilmEngine *ensureEngine();
+
+    // Queues one operation; returns at once.
+    void startOperation(int operation);
+
+    // Runs one operation on the calling thread (the worker); returns the engine's status.
+    int runOperation(int operation);
+
+public slots:
+    void asyncProcessResult(int operation, int ret);
+
+signals:
+    // The buffer is lent: valid until the next setImage or the controller's destruction,
+    // and unchanged while the receiver handles the signal. Null when the run failed.
+    void processBGRFinished(const IQBGRData *bgrData, int errorCode);
+
+private:
+    void releasePicture();
+    int runFilm();
+
+    IQFilmEngine *engine;
+    IQBGRData *sourceBGR;
+    IQBGRData *resultBGR;
+    QThreadPool pool;
+
+    QMutex engineMutex;
+    QMutex resultMutex; // guards resultBGR and the two flags below
+    QWaitCondition resultDelivered;
+    bool awaitingDelivery; // a result was written and not yet delivered
+    bool releasing; // the picture is being replaced: queued runs write nothing
+    QMutexLocker *delivery; // holds resultMutex while a result is being delivered
+    int pictureGeneration;
+};
+
+// Results travel as lent buffer pointers in signals.
+Q_DECLARE_METATYPE(const IQBGRData *)
+
+#endif // IQENGINECONTROLLER_H
