@@ -2,6 +2,7 @@
 
 #include "clipicture.h"
 #include "contactsheet.h"
+#include "picturereader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,8 +121,11 @@ QString CliBatch::processJob(const Job &job) const
 {
     if (identity(job.input) == identity(job.output))
         return QStringLiteral("the output would overwrite the input");
-    QImage image;
-    QString error = readPicture(job.input, &image);
+    // The same reading as the application's (pixel budget, orientation, sRGB), at the
+    // picture's own width.
+    const PictureReadResult read = readPicture(job.input, PictureWidth::AsRead);
+    QImage image = read.image;
+    QString error = read.error;
     if (error.isEmpty() && settings.contactSheet) {
         ContactSheet sheet(settings, settings.sheetLevels);
         image = sheet.render(image);

@@ -5,32 +5,13 @@
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
 
-#include <QColorSpace>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 #include <memory>
 
 namespace {
-
-// Qt 5 has no allocation limit of its own: a tiny file can announce a picture of tens of
-// gigabytes. The largest camera sensors (about 151 MP) stay well inside this budget.
-constexpr qint64 PIXEL_BUDGET = 200'000'000;
-
-bool withinBudget(const QSize &size)
-{
-    return qint64(size.width()) * size.height() <= PIXEL_BUDGET;
-}
-
-QString budgetError(const QSize &size)
-{
-    return QStringLiteral("%1 x %2 pixels is more than the %3 megapixels a picture may have")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(PIXEL_BUDGET / 1'000'000);
-}
 
 int grainNumber(const CliSettings &settings)
 {
@@ -67,31 +48,6 @@ QString engineError(int code)
 }
 
 } // namespace
-
-QString readPicture(const QString &path, QImage *image)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return QStringLiteral("cannot read: %1").arg(reader.errorString());
-    const QSize announced = reader.size();
-    if (announced.isValid() && !withinBudget(announced))
-        return budgetError(announced);
-    QImage read;
-    if (!reader.read(&read))
-        return QStringLiteral("cannot read: %1").arg(reader.errorString());
-    if (!withinBudget(read.size()))
-        return budgetError(read.size());
-    // The film tables are made for sRGB: a picture in another colour space (Adobe RGB, Display
-    // P3) is converted first, or the looks would act on the wrong colours.
-    const QColorSpace space = read.colorSpace();
-    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb))
-        read.convertToColorSpace(QColorSpace::SRgb);
-    *image = read.convertToFormat(QImage::Format_ARGB32);
-    if (image->isNull())
-        return QStringLiteral("not enough memory for the picture");
-    return QString();
-}
 
 QString applyFilm(const CliSettings &settings, QImage *image)
 {

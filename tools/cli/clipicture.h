@@ -9,9 +9,6 @@ class QImage;
 
 // The three steps of one picture. Each returns an empty string on success, else the reason.
 
-// Reads a picture with its orientation applied, as QImage::Format_ARGB32.
-QString readPicture(const QString &path, QImage *image);
-
 // Runs the film engine over the picture in place at its own size; alpha is kept.
 QString applyFilm(const CliSettings &settings, QImage *image);
 

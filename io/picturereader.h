@@ -1,0 +1,30 @@
+#ifndef PICTUREREADER_H
+#define PICTUREREADER_H
+
+#include <QImage>
+#include <QString>
+
+// Reads the full-resolution working picture of a file: orientation applied, converted to
+// sRGB, QImage::Format_ARGB32. A failure is data: a null image with the reason.
+struct PictureReadResult
+{
+    QImage image;
+    QString error; // empty on success
+};
+
+enum class PictureWidth {
+    AsRead,
+    // Stretched to the next multiple of 4, so rows of the three-byte working buffer carry no
+    // filler bytes.
+    MultipleOfFour,
+};
+
+PictureReadResult readPicture(const QString &path, PictureWidth width);
+
+// Width rounded up to a multiple of 4.
+inline int widthMultipleOfFour(int width)
+{
+    return (width + 3) / 4 * 4;
+}
+
+#endif // PICTUREREADER_H

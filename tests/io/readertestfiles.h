@@ -1,0 +1,30 @@
+#ifndef READERTESTFILES_H
+#define READERTESTFILES_H
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+// Paths of test pictures: small ones ship with the tests, large real ones are read from the
+// shared material folder beside the repository when it is there.
+inline QString testData(const QString &name)
+{
+    return QStringLiteral(TINTREEL_TEST_DATA) + '/' + name;
+}
+
+inline QString material(const QString &name)
+{
+    return QStringLiteral(TINTREEL_MATERIAL) + '/' + name;
+}
+
+// A PNG whose header announces width x height, with almost no data behind it.
+QByteArray pngHeaderOnly(quint32 width, quint32 height);
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+#endif // READERTESTFILES_H

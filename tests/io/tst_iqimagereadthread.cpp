@@ -1,0 +1,214 @@
+#include "imagefiles.h"
+#include "iqimagereadthread.h"
+#include "picturereader.h"
+#include "readertestfiles.h"
+
+#include <QColorSpace>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_IQImageReadThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reading_data();
+    void reading();
+    void widthsBecomeMultiplesOfFour_data();
+    void widthsBecomeMultiplesOfFour();
+    void colourSpacesBecomeSrgb_data();
+    void colourSpacesBecomeSrgb();
+    void threadDeliversOnce_data();
+    void threadDeliversOnce();
+    void acceptance_data();
+    void acceptance();
+
+private:
+    QTemporaryDir dir;
+};
+
+void tst_IQImageReadThread::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath("notes.jpg"), "not a picture at all, just words\n"));
+    QVERIFY(writeFile(dir.filePath("empty.png"), QByteArray()));
+    QVERIFY(writeFile(dir.filePath("header-100000.png"), pngHeaderOnly(100000, 100000)));
+    QVERIFY(writeFile(dir.filePath("header-60000.png"), pngHeaderOnly(60000, 60000)));
+    QVERIFY(writeFile(dir.filePath("plain.txt"), "plain text\n"));
+    QVERIFY(writeFile(dir.filePath("plain-text.nef"), "plain text\n"));
+    QVERIFY(writeFile(dir.filePath("Unknown.CR3"), QByteArray(300, '\x5a')));
+    QVERIFY(QFile::copy(testData("testorig.jpg"), dir.filePath("UPPER.JPG")));
+}
+
+void tst_IQImageReadThread::reading_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size"); // invalid: a null picture
+    QTest::addColumn<QString>("error"); // part of the reason, for refusals
+
+    QTest::newRow("JPEG, 227 wide stretched to 228") << testData("testorig.jpg") << QSize(228, 149) << "";
+    QTest::newRow("orientation 6 rotated before the widening")
+        << testData("cybershot-orientation6.jpg") << QSize(452, 311) << "";
+    QTest::newRow("tiny camera JPEG, 113 wide") << testData("olympus-113x85.jpg") << QSize(116, 85) << "";
+    QTest::newRow("upper-case suffix") << dir.filePath("UPPER.JPG") << QSize(228, 149) << "";
+    QTest::newRow("truncated JPEG keeps what it has") << testData("truncated-100x100.jpg")
+                                                    << QSize(100, 100) << "";
+    QTest::newRow("16-bit PNG") << material("png/ljt_monkey16_149x227.png") << QSize(152, 227) << "";
+    QTest::newRow("PNG content named .jpg") << material("derived/monkey16_png-content_named.jpg")
+                                            << QSize(152, 227) << "";
+    QTest::newRow("non-ASCII name") << material("derived/café ü 写真 (copy).jpg") << QSize(228, 149) << "";
+    QTest::newRow("BMP") << material("bmp/ljt_shira_bird8_192x144.bmp") << QSize(192, 144) << "";
+    QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
+                                << QSize(320, 211) << "";
+    QTest::newRow("WebP") << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(3648, 2736) << "";
+    QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
+                               << QSize(500, 333) << "";
+
+    QTest::newRow("missing file") << dir.filePath("missing.jpg") << QSize() << "File not found";
+    QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "cannot read";
+    QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "cannot read";
+    QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
+    QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize() << "cannot read";
+    QTest::newRow("JPEG bomb 64250 x 64250") << testData("bomb-64250x64250.jpg") << QSize() << "megapixels";
+    QTest::newRow("PNG header 100000 x 100000") << dir.filePath("header-100000.png") << QSize() << "megapixels";
+    QTest::newRow("PNG header 60000 x 60000") << dir.filePath("header-60000.png") << QSize() << "megapixels";
+    QTest::newRow("1-bit PNG bomb 65536 x 65536") << material("hostile/sharp_png_bomb_65536x65536.png")
+                                                  << QSize() << "megapixels";
+}
+
+void tst_IQImageReadThread::reading()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QString, error);
+    if (path.startsWith(QStringLiteral(TINTREEL_MATERIAL)) && !QFile::exists(path))
+        QSKIP("the shared material folder with this file is not beside the repository");
+    QElapsedTimer timer;
+    timer.start();
+    const PictureReadResult result = readPicture(path, PictureWidth::MultipleOfFour);
+    // Refusals come before any decoding: no bomb takes more than a moment.
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    if (!size.isValid()) {
+        QVERIFY(result.image.isNull());
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+        return;
+    }
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.image.size(), size);
+    QCOMPARE(result.image.format(), QImage::Format_ARGB32);
+}
+
+void tst_IQImageReadThread::widthsBecomeMultiplesOfFour_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("4000 stays") << 4000 << 4000;
+    QTest::newRow("4001") << 4001 << 4004;
+    QTest::newRow("4002") << 4002 << 4004;
+    QTest::newRow("4003") << 4003 << 4004;
+}
+
+void tst_IQImageReadThread::widthsBecomeMultiplesOfFour()
+{
+    QFETCH(int, width);
+    QFETCH(int, expected);
+    QImage picture(width, 3, QImage::Format_ARGB32);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < 3; ++y)
+            picture.setPixel(x, y, qRgb(x & 255, (x >> 8) & 255, y * 80));
+    const QString path = dir.filePath(QStringLiteral("w%1.png").arg(width));
+    QVERIFY(picture.save(path));
+    const QImage read = readPicture(path, PictureWidth::MultipleOfFour).image;
+    QCOMPARE(read.size(), QSize(expected, 3));
+    if (width == expected)
+        QVERIFY(read == picture); // unchanged in content
+    QCOMPARE(readPicture(path, PictureWidth::AsRead).image.width(), width);
+}
+
+void tst_IQImageReadThread::colourSpacesBecomeSrgb_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Adobe RGB camera JPEG") << material("jpeg/mei_canon-eos-7d_adobe-rgb_600x900.jpg");
+    QTest::newRow("Display P3 phone photo") << material("jpeg/nomexif_vivo-x90pro_display-p3_3072x4096.jpg");
+    QTest::newRow("Adobe RGB TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff");
+}
+
+void tst_IQImageReadThread::colourSpacesBecomeSrgb()
+{
+    QFETCH(QString, path);
+    if (!QFile::exists(path))
+        QSKIP("the shared material folder with this file is not beside the repository");
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage tagged = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(tagged.colorSpace().isValid());
+    QVERIFY(tagged.colorSpace() != QColorSpace(QColorSpace::SRgb));
+
+    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    QCOMPARE(read.size(), tagged.size());
+    QCOMPARE(read.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    // Converted numbers, not the same numbers under a new tag: a wider space's colours come
+    // out more saturated in sRGB.
+    auto saturation = [](const QImage &image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7) {
+                const QRgb p = image.pixel(x, y);
+                sum += qMax(qRed(p), qMax(qGreen(p), qBlue(p)))
+                    - qMin(qRed(p), qMin(qGreen(p), qBlue(p)));
+            }
+        return sum;
+    };
+    QVERIFY(saturation(read) > saturation(tagged));
+}
+
+void tst_IQImageReadThread::threadDeliversOnce_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("null");
+    QTest::newRow("picture") << testData("testorig.jpg") << false;
+    QTest::newRow("missing file") << dir.filePath("nothing-here.jpg") << true;
+    QTest::newRow("bomb") << testData("bomb-64250x64250.jpg") << true;
+}
+
+void tst_IQImageReadThread::threadDeliversOnce()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, null);
+    IQImageReadThread *thread = new IQImageReadThread(path);
+    QSignalSpy read(thread, &IQImageReadThread::readFinished);
+    QSignalSpy finished(thread, &QThread::finished);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(read.size(), 1);
+    const QImage image = read.at(0).at(0).value<QImage>();
+    QCOMPARE(image.isNull(), null);
+    if (!null)
+        QCOMPARE(image.size(), QSize(228, 149));
+}
+
+void tst_IQImageReadThread::acceptance_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("JPEG, upper-case suffix") << dir.filePath("UPPER.JPG") << true;
+    QTest::newRow("PNG") << dir.filePath("w4000.png") << true;
+    QTest::newRow("CR3 unknown to the type database") << dir.filePath("Unknown.CR3") << true;
+    QTest::newRow("text named .nef, by its suffix") << dir.filePath("plain-text.nef") << true;
+    QTest::newRow("plain text") << dir.filePath("plain.txt") << false;
+}
+
+void tst_IQImageReadThread::acceptance()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, accepted);
+    QCOMPARE(isSupportedImageFile(path), accepted);
+}
+
+QTEST_MAIN(tst_IQImageReadThread)
+#include "tst_iqimagereadthread.moc"
