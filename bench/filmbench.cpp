@@ -1,16 +1,26 @@
-// Timings of the film engine on a generated 24-megapixel picture (6000 x 4000), beside the
-// floor that any full pass over the picture pays: one memcpy of its 72 MB.
+// Timings of the film engine on a generated 24-megapixel picture (6000 x 4000, 72 MB), each
+// beside the floor that any full pass over the picture pays: one memcpy of it on one thread.
+// Every figure is the median of several runs, and the ratios come from the same process, so
+// they can be compared across noisy machines.
+//
+//   filmbench [repetitions]
 
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
+#include "filmrun.h"
+#include "filmstoreloader.h"
 #include "iqfilmengine.h"
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -20,97 +30,140 @@ constexpr int HEIGHT = 4000;
 constexpr int STRIDE = WIDTH * 3;
 
 // A smooth photo-like gradient with some texture, so that every lattice cell is visited.
-const std::vector<unsigned char> &picture()
+std::vector<unsigned char> makePicture()
 {
-    static const std::vector<unsigned char> pixels = [] {
-        std::vector<unsigned char> bytes(size_t(STRIDE) * HEIGHT);
-        for (int y = 0; y < HEIGHT; ++y)
-            for (int x = 0; x < WIDTH; ++x) {
-                unsigned char *px = bytes.data() + size_t(y) * STRIDE + 3 * x;
-                px[0] = static_cast<unsigned char>((x * 255) / WIDTH);
-                px[1] = static_cast<unsigned char>((y * 255) / HEIGHT);
-                px[2] = static_cast<unsigned char>((x * 7 + y * 13) & 0xFF);
-            }
-        return bytes;
-    }();
-    return pixels;
+    std::vector<unsigned char> bytes(size_t(STRIDE) * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            unsigned char *px = bytes.data() + size_t(y) * STRIDE + 3 * x;
+            px[0] = static_cast<unsigned char>((x * 255) / WIDTH);
+            px[1] = static_cast<unsigned char>((y * 255) / HEIGHT);
+            px[2] = static_cast<unsigned char>((x * 7 + y * 13) & 0xFF);
+        }
+    return bytes;
 }
 
-std::vector<unsigned char> curvedTable()
+double medianMilliseconds(int repetitions, const std::function<void()> &work)
 {
-    std::vector<unsigned char> table(FILM_LUT_BYTES);
-    for (int k = 0; k < FILM_LUT_NODES; ++k)
-        for (int j = 0; j < FILM_LUT_NODES; ++j)
-            for (int i = 0; i < FILM_LUT_NODES; ++i) {
-                const int node = i + FILM_LUT_NODES * j + FILM_LUT_PLANE / FILM_LUT_NODES * k;
-                const int coordinate[3] = { i, j, k };
-                for (int p = 0; p < 3; ++p)
-                    table[p * FILM_LUT_PLANE + node] = static_cast<unsigned char>(
-                        255.0 * std::pow(coordinate[p] / 16.0, 0.8) + 0.5);
-            }
-    return table;
-}
-
-void memcpyFloor(benchmark::State &state)
-{
-    const std::vector<unsigned char> &source = picture();
-    std::vector<unsigned char> target(source.size());
-    for (auto _ : state) {
-        memcpy(target.data(), source.data(), source.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
+    work(); // first touch of every buffer
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
-void tableApplication(benchmark::State &state)
+struct Look
 {
-    const std::vector<unsigned char> table = curvedTable();
-    std::vector<unsigned char> pixels = picture();
-    for (auto _ : state) {
-        film_apply_table(table.data(), pixels.data(), WIDTH, HEIGHT, STRIDE);
-        benchmark::ClobberMemory();
-    }
+    int profile, contrast, saturation, special, grain;
+};
+
+const Look tableOnly { 7, 1, 2, 3, 0 };
+const Look grainOnly { 0, 0, 0, 0, 7 };
+const Look wholeLook { 7, 1, 2, 3, 7 };
+
+void configure(FilmContext *ctx, const std::vector<unsigned char> &picture, const Look &look)
+{
+    film_set_source(ctx, picture.data(), WIDTH, HEIGHT, STRIDE, 0);
+    film_select_profile(ctx->state, look.profile);
+    film_select_contrast(ctx->state, look.contrast);
+    film_select_saturation(ctx->state, look.saturation);
+    film_select_special(ctx->state, look.special);
+    film_select_grain(ctx->state, look.grain);
 }
 
-void grainStep(benchmark::State &state)
+void runFast(FilmContext *ctx, unsigned char *out, int threads)
 {
-    FilmState filmState = {};
-    filmState.grain = 4;
-    filmState.grainIntensity = 100;
-    filmState.grainSize = film_size_factor(WIDTH, 1424, 64);
-    std::vector<unsigned char> gains(FILM_GRAIN_BYTES, 128);
-    filmState.grainTable.bytes = gains.data();
-    filmState.grainTable.filled = 1;
-    std::vector<unsigned char> pixels = picture();
-    for (auto _ : state) {
-        film_grain_overlay(&filmState, pixels.data(), WIDTH, HEIGHT, STRIDE);
-        benchmark::ClobberMemory();
-    }
+    FilmRunPlan plan;
+    if (film_run_prepare(ctx, out, WIDTH, HEIGHT, STRIDE, threads, &plan) != 0)
+        std::abort();
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < plan.bandCount; ++b)
+        helpers.emplace_back(film_run_band, &plan, b);
+    film_run_band(&plan, 0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    film_run_release(&plan);
 }
 
-void wholeRun(benchmark::State &state)
+void report(const char *name, double ms, double floor)
 {
-    const std::vector<unsigned char> &source = picture();
-    std::vector<unsigned char> result(source.size());
-    IQFilmEngine engine;
-    engine.setSource(source.data(), WIDTH, HEIGHT, STRIDE);
-    engine.setFilmType(ColorPositive);
-    engine.setProfile(7);
-    engine.setContrast(1);
-    engine.setSaturation(2);
-    engine.setSpecial(3);
-    engine.setGrain(7);
-    for (auto _ : state) {
-        engine.process(result.data(), WIDTH, HEIGHT, STRIDE);
-        benchmark::ClobberMemory();
-    }
+    std::printf("%-58s %9.1f ms %7.1f x memcpy\n", name, ms, ms / floor);
 }
 
 } // namespace
 
-BENCHMARK(memcpyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(tableApplication)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(grainStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(wholeRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+int main(int argc, char **argv)
+{
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    loadFilmStore();
+    const std::vector<unsigned char> picture = makePicture();
+    std::vector<unsigned char> out(picture.size());
 
-BENCHMARK_MAIN();
+    const double floor = medianMilliseconds(repetitions, [&] {
+        memcpy(out.data(), picture.data(), picture.size());
+    });
+    std::printf("24 MP picture (6000 x 4000, 72 MB), median of %d runs, %d cores\n\n",
+                repetitions, cores);
+    report("memcpy of the picture, 1 thread", floor, floor);
+
+    FilmContext ctx = {};
+    configure(&ctx, picture, tableOnly);
+    film_build_tone_table(ctx.state);
+    film_compose(ctx.state);
+    report("table application, reference, 1 thread",
+           medianMilliseconds(repetitions, [&] {
+               film_apply_table(ctx.state->combinedTable, out.data(), WIDTH, HEIGHT, STRIDE);
+           }),
+           floor);
+    for (int threads : { 1, cores })
+        report(threads == 1 ? "table application, fast, 1 thread"
+                            : "table application, fast, all cores",
+               medianMilliseconds(repetitions, [&] { runFast(&ctx, out.data(), threads); }),
+               floor);
+    film_release(&ctx);
+
+    configure(&ctx, picture, grainOnly);
+    report("grain step, reference (whole noise field), 1 thread",
+           medianMilliseconds(repetitions, [&] {
+               memcpy(out.data(), picture.data(), picture.size());
+               film_grain_overlay(ctx.state, out.data(), WIDTH, HEIGHT, STRIDE);
+           }),
+           floor);
+    for (int threads : { 1, cores })
+        report(threads == 1 ? "grain step, fast (rows on demand), 1 thread"
+                            : "grain step, fast (rows on demand), all cores",
+               medianMilliseconds(repetitions, [&] { runFast(&ctx, out.data(), threads); }),
+               floor);
+    film_release(&ctx);
+
+    configure(&ctx, picture, wholeLook);
+    report("whole run (film, contrast, saturation, special, grain), reference",
+           medianMilliseconds(repetitions,
+                              [&] { film_process(&ctx, out.data(), WIDTH, HEIGHT, STRIDE); }),
+           floor);
+    film_release(&ctx);
+
+    IQFilmEngine engine;
+    engine.setSource(picture.data(), WIDTH, HEIGHT, STRIDE);
+    engine.setFilmType(ColorPositive);
+    engine.setProfile(wholeLook.profile);
+    engine.setContrast(wholeLook.contrast);
+    engine.setSaturation(wholeLook.saturation);
+    engine.setSpecial(wholeLook.special);
+    engine.setGrain(wholeLook.grain);
+    for (int threads : { 1, cores }) {
+        engine.setThreadCount(threads);
+        report(threads == 1 ? "whole run through IQFilmEngine, 1 thread"
+                            : "whole run through IQFilmEngine, all cores",
+               medianMilliseconds(repetitions,
+                                  [&] { engine.process(out.data(), WIDTH, HEIGHT, STRIDE); }),
+               floor);
+    }
+    return 0;
+}

@@ -14,7 +14,6 @@ constexpr int RANDOM_MAX = 32767;
 // repetition has no fixed period.
 constexpr int TILE_STEP_MIN = 15000;
 constexpr int TILE_STEP_RANGE = 30000;
-constexpr double ZOOM_NONE_LIMIT = 1.000001;
 
 const FilmGrainSettings grainSettings[FILM_GRAIN_COUNT] = {
     { 9.899999999999999, 0.08, 1.25, 0.1, 0 }, // 1 Kodak Ektachrome 100VS
@@ -77,7 +76,7 @@ void tilePool(int16_t *field, size_t samples, const int16_t *pool, FilmRandom *r
             ? samples - p
             : size_t(FILM_NOISE_POOL_SAMPLES);
         memcpy(field + 3 * p, pool, count * 3 * sizeof(int16_t));
-        p += size_t(film_random_next(random) % TILE_STEP_RANGE + TILE_STEP_MIN);
+        p += film_noise_tile_step(random);
     }
 }
 
@@ -120,13 +119,27 @@ void zoomColumns(const int16_t *in, int16_t *out, int outLength, int width,
     }
 }
 
-int cropLength(int length, double z)
+} // namespace
+
+size_t film_noise_tile_step(FilmRandom *random)
+{
+    return size_t(film_random_next(random) % TILE_STEP_RANGE + TILE_STEP_MIN);
+}
+
+int film_zoom_crop_length(int length, double z)
 {
     const int crop = static_cast<int>(length / z + 0.5);
     return crop < 1 ? 1 : crop;
 }
 
-} // namespace
+void film_noise_pool(int16_t *pool, int number, int intensity, double size, FilmRandom *random)
+{
+    const FilmGrainSettings settings = film_grain_settings(number);
+    FilmGaussian gaussian = {};
+    film_random_seed(&gaussian.random, unsigned(number));
+    fillPool(pool, settings, film_grain_amplitude(settings, intensity, size), &gaussian);
+    *random = gaussian.random;
+}
 
 void film_random_seed(FilmRandom *random, unsigned seed)
 {
@@ -269,16 +282,14 @@ int film_generate_noise(int16_t *field, int width, int height, int number, int i
     if (!pool)
         return -2;
 
-    const FilmGrainSettings settings = film_grain_settings(number);
-    FilmGaussian gaussian = {};
-    film_random_seed(&gaussian.random, unsigned(number));
-    fillPool(pool, settings, film_grain_amplitude(settings, intensity, size), &gaussian);
-    tilePool(field, samples, pool, &gaussian.random);
+    FilmRandom random;
+    film_noise_pool(pool, number, intensity, size, &random);
+    tilePool(field, samples, pool, &random);
     free(pool);
 
     // A failed zoom leaves the field unzoomed; the grain still goes on the picture.
-    film_zoom_noise(field, width, height, film_grain_zoom_factor(settings, size),
-                    &gaussian.random);
+    film_zoom_noise(field, width, height,
+                    film_grain_zoom_factor(film_grain_settings(number), size), &random);
     return 0;
 }
 
@@ -286,10 +297,10 @@ int film_zoom_noise(int16_t *field, int width, int height, double z, FilmRandom 
 {
     if (z < 1)
         return -1;
-    if (z <= ZOOM_NONE_LIMIT)
+    if (z <= FILM_ZOOM_NONE_LIMIT)
         return 0;
-    const int cw = cropLength(width, z);
-    const int ch = cropLength(height, z);
+    const int cw = film_zoom_crop_length(width, z);
+    const int ch = film_zoom_crop_length(height, z);
     // Both origin draws are always made, x first, so the sequence does not depend on the size.
     const int rx = film_random_next(random);
     const int ry = film_random_next(random);
@@ -320,22 +331,27 @@ int film_zoom_noise(int16_t *field, int width, int height, double z, FilmRandom 
     return result;
 }
 
+void film_overlay_noise_row(const unsigned char *source, unsigned char *target, int width,
+                            const int16_t *noise, const unsigned char *gainTable)
+{
+    for (int x = 0; x < width; ++x) {
+        const unsigned char *px = source + 3 * x;
+        const int16_t *n = noise + 3 * x;
+        const int cell = (px[2] >> 4) * 256 + (px[1] >> 4) * 16 + (px[0] >> 4);
+        const unsigned char *gain = gainTable + 3 * cell;
+        for (int c = 0; c < 3; ++c) {
+            const int v = px[c] + ((n[c] * gain[c]) >> FILM_GRAIN_GAIN_SHIFT);
+            target[3 * x + c] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
+        }
+    }
+}
+
 void film_overlay_noise(unsigned char *pixels, int width, int height, int stride,
                         const int16_t *field, const unsigned char *gainTable)
 {
     for (int y = 0; y < height; ++y) {
         unsigned char *row = pixels + size_t(y) * stride;
-        const int16_t *noiseRow = field + size_t(y) * width * 3;
-        for (int x = 0; x < width; ++x) {
-            unsigned char *px = row + 3 * x;
-            const int16_t *noise = noiseRow + 3 * x;
-            const int cell = (px[2] >> 4) * 256 + (px[1] >> 4) * 16 + (px[0] >> 4);
-            const unsigned char *gain = gainTable + 3 * cell;
-            for (int c = 0; c < 3; ++c) {
-                int v = px[c] + ((noise[c] * gain[c]) >> FILM_GRAIN_GAIN_SHIFT);
-                px[c] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v));
-            }
-        }
+        film_overlay_noise_row(row, row, width, field + size_t(y) * width * 3, gainTable);
     }
 }
 

@@ -3,12 +3,15 @@
 
 #include "filmstate.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Film grain: seeded gaussian noise, tiled over the picture, enlarged by the grain size and
 // added through the response table of the selected grain.
 
 constexpr int FILM_NOISE_POOL_SAMPLES = 60000;
+// Zoom factors up to this leave the noise as tiled.
+constexpr double FILM_ZOOM_NONE_LIMIT = 1.000001;
 // Weights of the noise zoom are in 1/1024.
 constexpr int FILM_ZOOM_WEIGHT_SHIFT = 10;
 constexpr int FILM_ZOOM_WEIGHT_ONE = 1 << FILM_ZOOM_WEIGHT_SHIFT;
@@ -65,6 +68,14 @@ void film_cubic_weights(double f, int weights[4]);
 // linear for 1 < z < 2, cubic for z >= 2.
 void film_zoom_taps(int inputLength, int outputLength, int cubic, FilmZoomTap *taps);
 
+// Seeds a run's generator with the grain number and draws the pool of gaussian samples; the
+// generator is left where the tiling goes on drawing.
+void film_noise_pool(int16_t *pool, int number, int intensity, double size, FilmRandom *random);
+// Distance from one pool copy to the next, drawn from the run's generator.
+size_t film_noise_tile_step(FilmRandom *random);
+// Crop length of the noise zoom along an axis; at least one sample.
+int film_zoom_crop_length(int length, double z);
+
 // Fills a width x height noise field (three int16 per sample, rows packed). Returns 0, -2 when
 // the noise pool cannot be allocated (the field is then left as it was).
 int film_generate_noise(int16_t *field, int width, int height, int number, int intensity,
@@ -73,6 +84,11 @@ int film_generate_noise(int16_t *field, int width, int height, int number, int i
 // Enlarges a random crop of the field by z in place, drawing the crop origin from `random`.
 // Returns 0; -1 for z < 1; -2 when a buffer cannot be allocated (field unchanged).
 int film_zoom_noise(int16_t *field, int width, int height, double z, FilmRandom *random);
+
+// Adds one row of noise to `width` pixels of `source` through the gain table of each pixel's
+// own colour, clamping each channel to 0..255, and writes them to `target` (may be `source`).
+void film_overlay_noise_row(const unsigned char *source, unsigned char *target, int width,
+                            const int16_t *noise, const unsigned char *gainTable);
 
 // Adds the noise to the pixels through the gain table, clamping each channel to 0..255.
 void film_overlay_noise(unsigned char *pixels, int width, int height, int stride,

@@ -3,10 +3,15 @@
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
+#include "filmrun.h"
 #include "filmstoreloader.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
+#include <QThread>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,7 @@ double sizeFactor(int longerSide, SizeFactorScale scale)
 
 IQFilmEngine::IQFilmEngine()
     : context()
+    , threadCount(0)
 {
     // A failed load is not reported: every selection then copies nothing and a run passes
     // the picture through unchanged.
@@ -129,7 +135,48 @@ int IQFilmEngine::setGrainSize(double value)
 int IQFilmEngine::process(unsigned char *destination, int width, int height, int stride)
 {
     QMutexLocker locker(&mutex);
-    return film_process(&context, destination, width, height, stride);
+    FilmRunPlan plan;
+    const int prepared = film_run_prepare(&context, destination, width, height, stride,
+                                          bandCount(height), &plan);
+    if (prepared == -1)
+        return -1;
+    if (prepared != 0) // short of memory for the fast run: the plain run needs less of it
+        return film_process(&context, destination, width, height, stride);
+    runBands(plan);
+    film_run_release(&plan);
+    return 0;
+}
+
+void IQFilmEngine::setThreadCount(int count)
+{
+    QMutexLocker locker(&mutex);
+    threadCount = count;
+}
+
+int IQFilmEngine::bandCount(int height) const
+{
+    const int threads = threadCount > 0 ? threadCount : QThread::idealThreadCount();
+    // A band of a few rows is not worth a thread.
+    constexpr int MIN_BAND_ROWS = 16;
+    const int most = height / MIN_BAND_ROWS;
+    return qMax(1, qMin(threads, most));
+}
+
+void IQFilmEngine::runBands(const FilmRunPlan &plan)
+{
+    std::vector<std::thread> helpers;
+    int band = 1;
+    try {
+        for (; band < plan.bandCount; ++band)
+            helpers.emplace_back(film_run_band, &plan, band);
+    } catch (...) {
+        // No thread to be had: this one does the remaining bands.
+        for (; band < plan.bandCount; ++band)
+            film_run_band(&plan, band);
+    }
+    film_run_band(&plan, 0);
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 void IQFilmEngine::release()

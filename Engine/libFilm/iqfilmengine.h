@@ -1,6 +1,7 @@
 #ifndef IQFILMENGINE_H
 #define IQFILMENGINE_H
 
+#include "filmrun.h"
 #include "filmstate.h"
 #include "iqfilmengineparam.h"
 
@@ -32,9 +33,13 @@ public:
     int setGrainIntensity(int value);
     int setGrainSize(double value);
 
-    // Copies height x stride bytes of the finished look to `destination`, which must have the
-    // source's geometry; on failure the destination keeps its content.
+    // Writes height x stride bytes of the finished look to `destination`, which must have the
+    // source's geometry; on failure the destination keeps its content. The rows are shared
+    // among threads; the bytes are the same whatever their number.
     int process(unsigned char *destination, int width, int height, int stride);
+
+    // Threads a run may use; 0 (the default) means as many as the machine has cores.
+    void setThreadCount(int count);
     void release();
 
     // The engine's own record: the picture-size factors after setSource.
@@ -43,10 +48,13 @@ public:
 private:
     int selectFromStore(int (*select)(FilmState *, int), int number,
                         int IQFilmEngineParam::*recorded);
+    int bandCount(int height) const;
+    static void runBands(const FilmRunPlan &plan);
 
     mutable QMutex mutex;
     FilmContext context;
     IQFilmEngineParam ownParam;
+    int threadCount;
 };
 
 #endif // IQFILMENGINE_H

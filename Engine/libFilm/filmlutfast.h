@@ -1,0 +1,39 @@
+#ifndef FILMLUTFAST_H
+#define FILMLUTFAST_H
+
+#include "filmconstants.h"
+
+#include <cstdint>
+
+// The combined colour table in the forms the fast row kernels read; the kernels give the bytes
+// of the trilinear lookup exactly.
+struct FilmPackedTable
+{
+    // One word per node with its blue, green and red outputs (bits 0-7, 8-15, 16-23), so that
+    // one load fetches a corner.
+    uint32_t node[FILM_LUT_PLANE];
+    // Per node and output channel, the outputs at the four nodes of the cell face that
+    // shares the node's red coordinate (the node, one step along blue, one along green, one
+    // along both), as 16-bit values: one load and one multiply-add weigh a whole face.
+    uint64_t face[FILM_LUT_PLANE][3];
+};
+
+void film_pack_table(const unsigned char *table, FilmPackedTable *packed);
+
+// Applies the table to `width` pixels of `source`, writing them to `target` (which may be
+// `source` itself). Chooses the widest instruction set the processor has.
+void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
+                           unsigned char *target, int width);
+
+// The plain C++ kernel, and the AVX2 kernel when the build and the processor have it
+// (false otherwise); exposed so that tests can compare them.
+void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigned char *source,
+                                    unsigned char *target, int width);
+bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned char *source,
+                                unsigned char *target, int width);
+
+// Whether film_apply_packed_row uses the AVX2 kernel; a test can switch it off.
+bool film_simd_enabled();
+void film_set_simd_enabled(bool enabled);
+
+#endif // FILMLUTFAST_H

@@ -1,0 +1,273 @@
+// The fast run (row by row, packed table, SIMD, bands) against the plain reference run.
+
+#include "filmcolor.h"
+#include "filmconstants.h"
+#include "filmcontext.h"
+#include "filmlutfast.h"
+#include "filmrun.h"
+#include "filmstore.h"
+#include "syntheticstore.h"
+
+#include <QtTest>
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace {
+
+uint32_t mix(uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// Tables of arbitrary bytes: any fault in addressing or weighting shows.
+void arbitrary(int b, int g, int r, int out[3], uint32_t seed)
+{
+    const uint32_t h = mix(uint32_t(b) * 73856093U ^ uint32_t(g) * 19349663U
+                           ^ uint32_t(r) * 83492791U ^ seed);
+    out[0] = int(h & 0xFF);
+    out[1] = int((h >> 8) & 0xFF);
+    out[2] = int((h >> 16) & 0xFF);
+}
+
+void installArbitraryStore()
+{
+    SyntheticStore store;
+    for (int block = 0; block < FILM_COLOUR_TABLE_COUNT; ++block)
+        store.setColourBlock(block, [block](int b, int g, int r, int out[3]) {
+            arbitrary(b, g, r, out, uint32_t(block) * 2654435761U);
+        });
+    for (int grain = 1; grain <= FILM_GRAIN_COUNT; ++grain)
+        store.setGrainGains(grain, 40 + grain * 9, 255 - grain * 7, 128 + grain);
+    store.install();
+}
+
+struct Picture
+{
+    int width, height, stride;
+    std::vector<unsigned char> bytes;
+    Picture(int width, int height, int padding)
+        : width(width)
+        , height(height)
+        , stride(width * 3 + padding)
+        , bytes(size_t(stride) * height)
+    {
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<unsigned char>(mix(uint32_t(i)) & 0xFF);
+    }
+};
+
+struct Look
+{
+    int profile, contrast, saturation, special, grain, intensity;
+    double size;
+};
+
+void configure(FilmContext *ctx, const Picture &picture, const Look &look)
+{
+    QCOMPARE(film_set_source(ctx, picture.bytes.data(), picture.width, picture.height,
+                             picture.stride, 0),
+             0);
+    FilmState *state = ctx->state;
+    film_select_profile(state, look.profile);
+    film_select_contrast(state, look.contrast);
+    film_select_saturation(state, look.saturation);
+    film_select_special(state, look.special);
+    film_select_grain(state, look.grain);
+    state->grainIntensity = look.intensity;
+    state->grainSize = look.size;
+}
+
+std::vector<unsigned char> reference(const Picture &picture, const Look &look)
+{
+    FilmContext ctx = {};
+    configure(&ctx, picture, look);
+    std::vector<unsigned char> out(picture.bytes.size(), 0);
+    film_process(&ctx, out.data(), picture.width, picture.height, picture.stride);
+    film_release(&ctx);
+    return out;
+}
+
+std::vector<unsigned char> fast(const Picture &picture, const Look &look, int bands)
+{
+    FilmContext ctx = {};
+    configure(&ctx, picture, look);
+    std::vector<unsigned char> out(picture.bytes.size(), 0);
+    FilmRunPlan plan;
+    if (film_run_prepare(&ctx, out.data(), picture.width, picture.height, picture.stride, bands,
+                         &plan)
+        != 0)
+        out.clear();
+    else {
+        std::vector<std::thread> threads;
+        for (int b = 1; b < plan.bandCount; ++b)
+            threads.emplace_back(film_run_band, &plan, b);
+        film_run_band(&plan, 0);
+        for (std::thread &t : threads)
+            t.join();
+        film_run_release(&plan);
+    }
+    film_release(&ctx);
+    return out;
+}
+
+QString firstDifference(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1 and %2").arg(a.size()).arg(b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return QStringLiteral("byte %1: %2 against %3").arg(i).arg(a[i]).arg(b[i]);
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class tst_FilmRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void kernelsAgreeOnEveryPixel();
+    void sameBytesAsTheReference_data();
+    void sameBytesAsTheReference();
+    void refusesAnotherGeometry();
+
+private:
+    bool simdAvailable = false;
+};
+
+void tst_FilmRun::initTestCase()
+{
+    installArbitraryStore();
+    simdAvailable = film_simd_enabled();
+    if (!simdAvailable)
+        qWarning("this processor has no AVX2: only the portable kernels are compared");
+}
+
+void tst_FilmRun::cleanupTestCase()
+{
+    film_set_simd_enabled(true);
+    film_store_clear();
+}
+
+void tst_FilmRun::kernelsAgreeOnEveryPixel()
+{
+    std::vector<unsigned char> table(FILM_LUT_BYTES);
+    SyntheticStore::fillColourTable(table.data(), [](int b, int g, int r, int out[3]) {
+        arbitrary(b, g, r, out, 99);
+    });
+    FilmPackedTable packed;
+    film_pack_table(table.data(), &packed);
+    // Every value of every channel, in pseudo-random company, across rows of odd lengths.
+    const int width = 4099;
+    std::vector<unsigned char> source(size_t(width) * 3);
+    for (int round = 0; round < 64; ++round) {
+        for (int i = 0; i < width * 3; ++i)
+            source[i] = static_cast<unsigned char>(i % 3 == round % 3 ? (i / 3 + round) & 0xFF
+                                                                       : mix(uint32_t(i * 131 + round)) & 0xFF);
+        std::vector<unsigned char> expected(source.size()), portable(source.size()),
+            simd(source.size());
+        for (int x = 0; x < width; ++x)
+            film_lut_lookup(table.data(), source[3 * x], source[3 * x + 1], source[3 * x + 2],
+                            &expected[3 * x]);
+        film_apply_packed_row_portable(&packed, source.data(), portable.data(), width);
+        QCOMPARE(firstDifference(portable, expected), QString());
+        if (film_apply_packed_row_avx2(&packed, source.data(), simd.data(), width))
+            QCOMPARE(firstDifference(simd, expected), QString());
+        // In place, as the run uses it.
+        std::vector<unsigned char> inPlace = source;
+        film_apply_packed_row(&packed, inPlace.data(), inPlace.data(), width);
+        QCOMPARE(firstDifference(inPlace, expected), QString());
+    }
+}
+
+void tst_FilmRun::sameBytesAsTheReference_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<Look>("look");
+
+    const Look nothing { 0, 0, 0, 0, 0, 100, 1.0 };
+    const Look colourOnly { 7, 1, 2, 3, 0, 100, 1.0 };
+    const Look contrastOnly { 0, 4, 0, 0, 0, 100, 1.0 };
+    const Look noZoom { 0, 0, 0, 0, 3, 130, 1.0 }; // grain 3 at size 1: zoom 1.0
+    const Look linearColour { 0, 0, 0, 0, 1, 100, 1.0 }; // zoom 1.25
+    const Look cubicColour { 5, 0, 1, 0, 12, 180, 8.0 }; // zoom 3.21
+    const Look linearMono { 19, 2, 0, 0, 14, 100, 5.0 }; // zoom 1.37
+    const Look cubicMono { 0, 0, 0, 5, 17, 200, 8.0 }; // zoom 3.0
+    const Look everything { 27, 3, 4, 6, 22, 150, 4.5 };
+    const Look silent { 4, 0, 0, 0, 4, 0, 2.0 }; // intensity 0
+
+    struct Size
+    {
+        int width, height, padding;
+    };
+    const Size sizes[] = { { 1, 1, 1 }, { 2, 1, 2 }, { 9, 5, 1 }, { 13, 17, 3 },
+                           { 33, 2, 0 }, { 203, 61, 3 }, { 640, 97, 0 } };
+    const std::pair<const char *, Look> looks[] = {
+        { "nothing", nothing }, { "colour only", colourOnly }, { "contrast only", contrastOnly },
+        { "grain without zoom", noZoom }, { "linear colour grain", linearColour },
+        { "cubic colour grain", cubicColour }, { "linear mono grain", linearMono },
+        { "cubic mono grain", cubicMono }, { "every stage", everything },
+        { "intensity 0", silent },
+    };
+    for (const Size &size : sizes)
+        for (const auto &look : looks)
+            QTest::addRow("%d x %d, %s", size.width, size.height, look.first)
+                << size.width << size.height << size.padding << look.second;
+    // Many pool copies, a crop far from the origin.
+    QTest::newRow("1501 x 1203, every stage") << 1501 << 1203 << 1 << everything;
+    QTest::newRow("1501 x 1203, cubic colour grain") << 1501 << 1203 << 1 << cubicColour;
+}
+
+void tst_FilmRun::sameBytesAsTheReference()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, padding);
+    QFETCH(Look, look);
+    const Picture picture(width, height, padding);
+    const std::vector<unsigned char> expected = reference(picture, look);
+    for (int bands : { 1, 2, 3, 7 }) {
+        for (bool simd : { true, false }) {
+            if (simd && !simdAvailable)
+                continue;
+            film_set_simd_enabled(simd);
+            QVERIFY2(firstDifference(fast(picture, look, bands), expected).isEmpty(),
+                     qPrintable(QStringLiteral("%1 bands, %2: %3")
+                                    .arg(bands)
+                                    .arg(simd ? "AVX2" : "portable")
+                                    .arg(firstDifference(fast(picture, look, bands), expected))));
+        }
+    }
+    film_set_simd_enabled(true);
+}
+
+void tst_FilmRun::refusesAnotherGeometry()
+{
+    const Picture picture(10, 4, 2);
+    FilmContext ctx = {};
+    configure(&ctx, picture, Look { 1, 0, 0, 0, 1, 100, 1.0 });
+    std::vector<unsigned char> out(4096, 0x33);
+    FilmRunPlan plan;
+    QCOMPARE(film_run_prepare(&ctx, out.data(), 10, 5, picture.stride, 2, &plan), -1);
+    QCOMPARE(film_run_prepare(&ctx, out.data(), 10, 4, picture.stride + 4, 2, &plan), -1);
+    QCOMPARE(film_run_prepare(&ctx, nullptr, 10, 4, picture.stride, 2, &plan), -1);
+    QVERIFY(std::all_of(out.begin(), out.end(), [](unsigned char b) { return b == 0x33; }));
+    film_release(&ctx);
+}
+
+QTEST_APPLESS_MAIN(tst_FilmRun)
+#include "tst_filmrun.moc"
