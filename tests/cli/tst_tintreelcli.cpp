@@ -66,6 +66,7 @@ private slots:
     void writesTheEnginesExactResult();
     void orientationIsAppliedAndAlphaKept();
     void failedInputsDoNotStopTheOthers();
+    void severalInputsSideBySideGiveTheSameBytes();
     void failuresLeaveExistingFilesIntact_data();
     void failuresLeaveExistingFilesIntact();
     void outputsThatWouldCollideAreRefused();
@@ -191,6 +192,32 @@ void tst_TintreelCli::failedInputsDoNotStopTheOthers()
     QVERIFY(errors[1].contains(text));
     QVERIFY(errors[2].contains(missing));
     QCOMPARE(QDir(outDir).entryList(QDir::Files), QStringList { "photo.jpg" });
+}
+
+void tst_TintreelCli::severalInputsSideBySideGiveTheSameBytes()
+{
+    // Several pictures run side by side with one engine thread each; a single picture gets
+    // every core. The bytes must not depend on it.
+    QStringList inputs;
+    for (const char *name : { "a.jpg", "b.jpg", "c.jpg" }) {
+        QVERIFY(QFile::copy(photo, dir->filePath(name)));
+        inputs << dir->filePath(name);
+    }
+    inputs << QFINDTESTDATA("../data/cybershot-orientation6.jpg");
+    QDir(dir->path()).mkdir("together");
+    QDir(dir->path()).mkdir("alone");
+    const QStringList look { "--film", "Kodak Elite 100", "--contrast", "2", "--grain", "23",
+                             "--grain-size", "3.5" };
+    const CliRun together = runCli(QStringList(look) << inputs << "-o" << dir->filePath("together"));
+    QCOMPARE(together.exitCode, 0);
+    QCOMPARE(together.out.split('\n', Qt::SkipEmptyParts).size(), inputs.size());
+    for (const QString &input : inputs) {
+        QCOMPARE(runCli(QStringList(look) << input << "-o" << dir->filePath("alone")).exitCode, 0);
+        const QString name = QFileInfo(input).completeBaseName() + ".png";
+        const QByteArray alone = fileBytes(dir->filePath("alone/" + name));
+        QVERIFY(!alone.isEmpty());
+        QVERIFY2(fileBytes(dir->filePath("together/" + name)) == alone, qPrintable(name));
+    }
 }
 
 void tst_TintreelCli::failuresLeaveExistingFilesIntact_data()

@@ -9,7 +9,15 @@
 #include <QImage>
 #include <QSet>
 
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -101,23 +109,53 @@ void CliBatch::planIntoFolder()
 
 int CliBatch::run()
 {
-    int status = 0;
-    for (int i = 0; i < jobs.size(); ++i) {
-        const Job &job = jobs.at(i);
-        reportProgress(i, job);
-        const QString error = job.error.isEmpty() ? processJob(job) : job.error;
-        if (error.isEmpty()) {
-            printf("%s\n", qUtf8Printable(job.output));
-        } else {
-            printError(job.input, error);
-            status = 1;
+    const int count = jobs.size();
+    const int workers = qBound(1, QThread::idealThreadCount(), qMax(1, count));
+    // One picture per core when there are several; a single picture gets every core instead.
+    const int engineThreads = workers > 1 ? 1 : 0;
+    QVector<QString> errors(count);
+    QVector<bool> done(count, false);
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<int> next { 0 };
+
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            const Job &job = jobs.at(i);
+            const QString error = job.error.isEmpty() ? processJob(job, engineThreads) : job.error;
+            std::lock_guard<std::mutex> lock(mutex);
+            errors[i] = error;
+            done[i] = true;
+            finished.notify_all();
         }
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (int w = 1; w < workers; ++w)
+            threads.emplace_back(work);
+    } catch (...) {
+        // Without further threads the work is simply done by this one.
     }
+
+    int status = 0;
+    if (threads.empty())
+        work();
+    for (int i = 0; i < count; ++i) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] { return done[i]; });
+        }
+        report(i, errors[i]);
+        if (!errors[i].isEmpty())
+            status = 1;
+    }
+    for (std::thread &thread : threads)
+        thread.join();
     fflush(stdout);
     return status;
 }
 
-QString CliBatch::processJob(const Job &job) const
+QString CliBatch::processJob(const Job &job, int engineThreads) const
 {
     if (identity(job.input) == identity(job.output))
         return QStringLiteral("the output would overwrite the input");
@@ -131,16 +169,20 @@ QString CliBatch::processJob(const Job &job) const
         image = sheet.render(image);
         error = sheet.error();
     } else if (error.isEmpty()) {
-        error = applyFilm(settings, &image);
+        error = applyFilm(settings, &image, engineThreads);
     }
     if (error.isEmpty())
         error = writePicture(image, job.output, job.format, settings.quality);
     return error;
 }
 
-void CliBatch::reportProgress(int index, const Job &job) const
+void CliBatch::report(int index, const QString &error) const
 {
-    if (jobs.size() < 2 || !isatty(fileno(stderr)))
-        return;
-    fprintf(stderr, "[%d/%d] %s\n", index + 1, int(jobs.size()), qUtf8Printable(job.input));
+    const Job &job = jobs.at(index);
+    if (jobs.size() > 1 && isatty(fileno(stderr)))
+        fprintf(stderr, "[%d/%d] %s\n", index + 1, int(jobs.size()), qUtf8Printable(job.input));
+    if (error.isEmpty())
+        printf("%s\n", qUtf8Printable(job.output));
+    else
+        printError(job.input, error);
 }

@@ -18,7 +18,9 @@ public:
     bool plan();
     QString usageError() const { return usageErrorText; }
 
-    // Processes every planned input; 0 when all were written, 1 when any failed.
+    // Processes every planned input; 0 when all were written, 1 when any failed. Several
+    // inputs are processed side by side, one per core; the output bytes are the same as one
+    // by one, and the reports come in input order.
     int run();
 
 private:
@@ -32,8 +34,8 @@ private:
 
     bool planSingleFile();
     void planIntoFolder();
-    QString processJob(const Job &job) const;
-    void reportProgress(int index, const Job &job) const;
+    QString processJob(const Job &job, int engineThreads) const;
+    void report(int index, const QString &error) const;
 
     CliSettings settings;
     QVector<Job> jobs;

@@ -49,13 +49,14 @@ QString engineError(int code)
 
 } // namespace
 
-QString applyFilm(const CliSettings &settings, QImage *image)
+QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
 {
     std::unique_ptr<IQBGRData> bgr(bgrFromImage(*image));
     if (!bgr->data)
         return QStringLiteral("not enough memory for the picture");
 
     IQFilmEngine engine;
+    engine.setThreadCount(engineThreads);
     int result = engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
     if (result != 0)
         return engineError(result);

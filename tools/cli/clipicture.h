@@ -9,8 +9,9 @@ class QImage;
 
 // The three steps of one picture. Each returns an empty string on success, else the reason.
 
-// Runs the film engine over the picture in place at its own size; alpha is kept.
-QString applyFilm(const CliSettings &settings, QImage *image);
+// Runs the film engine over the picture in place at its own size; alpha is kept. The engine
+// uses `engineThreads` threads, 0 for as many as there are cores.
+QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads = 0);
 
 // Writes the picture through a temporary file in the target folder that is renamed into
 // place, so a failure never leaves a half-written file or destroys an existing one.
