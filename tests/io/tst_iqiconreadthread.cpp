@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtPlugin>
 #include <QtTest>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
 
 #include <memory>
 
@@ -74,6 +77,9 @@ void tst_IQIconReadThread::tiles_data()
     // Stored 311 x 450 with orientation 6: upright it is wider than tall.
     QTest::newRow("orientation 6 upright") << testData("cybershot-orientation6.jpg")
                                            << QRect(5, 17, 110, 75);
+    // The camera's embedded preview, turned upright: 256 x 144 stored, shot with a quarter turn.
+    QTest::newRow("DNG preview upright") << testData("lg-g4-600x338-orientation6.dng")
+                                         << QRect(29, 0, 61, 110);
     QTest::newRow("missing file") << dir.filePath("missing.jpg") << QRect();
     QTest::newRow("PNG header 100000 x 100000") << dir.filePath("header-100000.png") << QRect();
     QTest::newRow("JPEG bomb") << testData("bomb-64250x64250.jpg") << QRect();

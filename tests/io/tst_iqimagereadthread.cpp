@@ -8,7 +8,10 @@
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtPlugin>
 #include <QtTest>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
 
 class tst_IQImageReadThread : public QObject
 {
@@ -65,6 +68,13 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
                                 << QSize(320, 211) << "";
     QTest::newRow("WebP") << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(3648, 2736) << "";
+    QTest::newRow("DNG developed in full") << testData("lg-g4-600x338.dng") << QSize(600, 338) << "";
+    QTest::newRow("DNG shot upright") << testData("lg-g4-600x338-orientation6.dng") << QSize(340, 600) << "";
+    QTest::newRow("CR2 developed in full") << material("raw/rawtran_canon-eos30d_IMG_5952.CR2")
+                                           << QSize(3524, 2348) << "";
+    QTest::newRow("CR2 cut in its raw data") << material("derived/IMG_5952_truncated_1MiB.CR2")
+                                             << QSize() << "cannot read";
+    QTest::newRow("text named .nef") << material("derived/plain-text_named.nef") << QSize() << "cannot read";
     QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
                                << QSize(500, 333) << "";
 

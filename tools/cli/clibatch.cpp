@@ -2,6 +2,7 @@
 
 #include "clipicture.h"
 #include "contactsheet.h"
+#include "imageexport.h"
 #include "picturereader.h"
 
 #include <QDir>
@@ -171,9 +172,12 @@ QString CliBatch::processJob(const Job &job, int engineThreads) const
     } else if (error.isEmpty()) {
         error = applyFilm(settings, &image, engineThreads);
     }
-    if (error.isEmpty())
-        error = writePicture(image, job.output, job.format, settings.quality);
-    return error;
+    if (!error.isEmpty())
+        return error;
+    // Through a temporary file beside the target, renamed into place only when complete.
+    const QString written
+        = writePictureFile(image, job.output, job.format == "jpg" ? settings.quality : -1);
+    return written.isEmpty() ? QString() : QStringLiteral("cannot write: %1").arg(written);
 }
 
 void CliBatch::report(int index, const QString &error) const

@@ -6,8 +6,6 @@
 #include "iqfilmengine.h"
 
 #include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -65,31 +63,5 @@ QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
     if (result != 0)
         return engineError(result);
     copyBGRIntoImage(*bgr, image);
-    return QString();
-}
-
-QString writePicture(const QImage &image, const QString &path, const QString &format,
-                     int quality)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write: %1").arg(file.errorString());
-    QImageWriter writer(&file, format.toLatin1());
-    if (quality >= 0 && format == "jpg")
-        writer.setQuality(quality);
-    if (!writer.write(image)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : writer.errorString();
-        file.cancelWriting();
-        return QStringLiteral("cannot write: %1").arg(reason);
-    }
-    // commit() ignores a failed flush and would put a truncated file in place.
-    if (!file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("cannot write: %1").arg(reason);
-    }
-    if (!file.commit())
-        return QStringLiteral("cannot write: %1").arg(file.errorString());
     return QString();
 }

@@ -13,9 +13,4 @@ class QImage;
 // uses `engineThreads` threads, 0 for as many as there are cores.
 QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads = 0);
 
-// Writes the picture through a temporary file in the target folder that is renamed into
-// place, so a failure never leaves a half-written file or destroys an existing one.
-QString writePicture(const QImage &image, const QString &path, const QString &format,
-                     int quality);
-
 #endif // CLIPICTURE_H

@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtPlugin>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
 
 namespace {
 

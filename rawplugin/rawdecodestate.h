@@ -1,0 +1,56 @@
+#ifndef RAWDECODESTATE_H
+#define RAWDECODESTATE_H
+
+#include <QByteArray>
+#include <QSize>
+
+#include <memory>
+
+class QIODevice;
+class QImage;
+class LibRaw;
+class LibRaw_buffer_datastream;
+
+// The opened RAW file of one handler: LibRaw works on a private copy of the whole device.
+// Not shared between threads; each handler has its own.
+class RawDecodeState
+{
+public:
+    RawDecodeState();
+    ~RawDecodeState();
+    RawDecodeState(const RawDecodeState &) = delete;
+    RawDecodeState &operator=(const RawDecodeState &) = delete;
+
+    // Opens the device's content with LibRaw, once: later calls only rewind the device. Fails
+    // for a missing or sequential device, a file over the size cap, content LibRaw cannot
+    // open and a picture over the pixel budget. A failed load seeks the device back.
+    bool load(QIODevice *device);
+    // load(), then the device goes back to where it was: detection must not move it.
+    bool probe(QIODevice *device);
+
+    // Decodes the loaded file at scaledSize if one is set, else at defaultSize. False
+    // when LibRaw fails at any step or hands back a picture that is missing or too short.
+    bool read(QImage *image);
+
+    // The picture's full size as displayed (turned for an upright shot); (-1, -1) until a load
+    // succeeds.
+    QSize defaultSize { -1, -1 };
+    // The size a reader asked for through the ScaledSize option; invalid for the full size.
+    QSize scaledSize { -1, -1 };
+
+private:
+    bool readDevice(QIODevice *device);
+    bool openWithLibRaw();
+    void release();
+    bool usesPreview(const QSize &finalSize) const;
+    QImage decodePreview();
+    QImage developRaw();
+
+    // release() frees them in this order: the processor reads from the stream, which reads
+    // from fileBytes.
+    std::unique_ptr<LibRaw> raw;
+    std::unique_ptr<LibRaw_buffer_datastream> stream;
+    QByteArray fileBytes;
+};
+
+#endif // RAWDECODESTATE_H

@@ -1,0 +1,81 @@
+#include "rawiohandler.h"
+
+#include "rawdecodestate.h"
+
+#include <QImage>
+#include <QSize>
+#include <QVariant>
+
+// Every entry point catches: Qt's image readers expect no exceptions, and an allocation that
+// fails inside Qt or LibRaw (a large file under memory pressure, ten thumbnail readers at
+// once) must end as a failed read, not end the program from a reader thread.
+
+RawIOHandler::RawIOHandler()
+    : state(std::make_unique<RawDecodeState>())
+{
+}
+
+RawIOHandler::~RawIOHandler() = default;
+
+bool RawIOHandler::canRead() const
+{
+    try {
+        // The handler's own state keeps the opened file, so the read that usually follows
+        // does not copy and open it a second time.
+        if (!state->probe(device()))
+            return false;
+        setFormat("raw");
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RawIOHandler::canRead(QIODevice *device)
+{
+    try {
+        RawDecodeState probeState;
+        return probeState.probe(device);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RawIOHandler::read(QImage *image)
+{
+    try {
+        return state->load(device()) && state->read(image);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool RawIOHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ScaledSize || option == ImageFormat;
+}
+
+QVariant RawIOHandler::option(ImageOption option) const
+{
+    try {
+        switch (option) {
+        case Size:
+            state->load(device());
+            return state->defaultSize;
+        case ScaledSize:
+            return state->scaledSize;
+        case ImageFormat:
+            return QImage::Format_RGB32;
+        default:
+            return QVariant();
+        }
+    } catch (...) {
+        return QVariant();
+    }
+}
+
+void RawIOHandler::setOption(ImageOption option, const QVariant &value)
+{
+    if (option == ScaledSize)
+        state->scaledSize = value.toSize();
+}

@@ -1,0 +1,87 @@
+#include "modalscript.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+constexpr int POLL_MS = 10;
+constexpr int TIME_LIMIT_MS = 10000;
+
+QString describe(QWidget *widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className()) + QLatin1String(" \"")
+        + widget->windowTitle() + QLatin1Char('"');
+    if (auto *box = qobject_cast<QMessageBox *>(widget))
+        text += QLatin1String(": ") + box->text();
+    return text;
+}
+
+} // namespace
+
+ModalScript::ModalScript()
+{
+    clock.start();
+    QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+    timer.start(POLL_MS);
+}
+
+void ModalScript::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (scheduledFor || !modal || !modal->isVisible())
+        return;
+    if (clock.elapsed() > TIME_LIMIT_MS) {
+        reject(modal, QStringLiteral("still open after the time limit"));
+        return;
+    }
+    if (next >= steps.size()) {
+        reject(modal, QStringLiteral("not expected"));
+        return;
+    }
+    // A step may open the next dialog itself (a confirmation inside accept()). A timer is not
+    // fired again while its own slot runs, so the step runs from a timer of its own and the
+    // polling goes on meanwhile.
+    scheduledFor = modal;
+    QTimer::singleShot(0, modal, [this, modal] {
+        scheduledFor.clear();
+        const int step = next++;
+        if (!steps.at(step)(modal)) {
+            next = step;
+            reject(modal, QStringLiteral("not the expected type"));
+        }
+    });
+}
+
+void ModalScript::reject(QWidget *widget, const QString &why)
+{
+    unexpected.append(describe(widget) + QLatin1String(" (") + why + QLatin1Char(')'));
+    if (auto *dialog = qobject_cast<QDialog *>(widget))
+        dialog->reject();
+    else
+        widget->close();
+}
+
+void chooseFilterAndType(QFileDialog *dialog, int filterIndex, const QString &name)
+{
+    auto *filters = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(filters && nameEdit);
+    QTest::keyClick(filters, Qt::Key_Home);
+    for (int i = 0; i < filterIndex; ++i)
+        QTest::keyClick(filters, Qt::Key_Down);
+    QCOMPARE(filters->currentIndex(), filterIndex);
+    nameEdit->clear();
+    QTest::keyClicks(nameEdit, name);
+}
+
+void acceptDialog(QFileDialog *dialog)
+{
+    // QFileDialog::accept() is protected; through QDialog it is the same virtual call.
+    static_cast<QDialog *>(dialog)->accept();
+}

@@ -1,0 +1,58 @@
+#ifndef MODALSCRIPT_H
+#define MODALSCRIPT_H
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+class QFileDialog;
+
+// Answers the modal dialogs that the code under test opens and runs itself. Steps run in order,
+// each on the next modal dialog of its type, from inside that dialog's event loop. A modal
+// dialog that no step expects, or one still open after the time limit, is rejected and recorded
+// so that a wrong dialog fails the test instead of hanging it.
+class ModalScript
+{
+public:
+    ModalScript();
+
+    template<typename Dialog>
+    void then(std::function<void(Dialog *)> step)
+    {
+        steps.append([step](QWidget *widget) {
+            auto *dialog = qobject_cast<Dialog *>(widget);
+            if (dialog)
+                step(dialog);
+            return dialog != nullptr;
+        });
+    }
+
+    bool allStepsRan() const { return next == steps.size(); }
+    QStringList unexpectedDialogs() const { return unexpected; }
+
+private:
+    void poll();
+    void reject(QWidget *widget, const QString &why);
+
+    QTimer timer;
+    QElapsedTimer clock;
+    QVector<std::function<bool(QWidget *)>> steps;
+    int next = 0;
+    // Set while a step waits to run; cleared also when its dialog goes away first.
+    QPointer<QWidget> scheduledFor;
+    QStringList unexpected;
+};
+
+// Picks the save dialog's filter and types a file name the way a user does, so that the dialog
+// sees the same signals.
+void chooseFilterAndType(QFileDialog *dialog, int filterIndex, const QString &name);
+
+// What the dialog's Save or Open button does, including the checks before it closes.
+void acceptDialog(QFileDialog *dialog);
+
+#endif // MODALSCRIPT_H

@@ -1,0 +1,343 @@
+#include "imageexport.h"
+#include "iqsettings.h"
+#include "modalscript.h"
+#include "tmpfsmount.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Where the picture is written: a plain folder, or a tmpfs that fails in the named way.
+enum class Disk { Plain, ReadOnly, FullWhileWriting, FullInTheLastBytes, FileSizeLimit };
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Noise does not compress: the encoded file is about as large as the pixels, which makes the
+// disk sizes below predictable. The alpha varies too, which a PNG has to keep.
+QImage noisePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    QRandomGenerator random(1234);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = random.generate();
+    }
+    return picture;
+}
+
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(picture);
+    return bytes;
+}
+
+qint64 roundedUpToPages(qint64 bytes)
+{
+    const qint64 page = TmpfsMount::pageSize();
+    return (bytes + page - 1) / page * page;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral(".filler"));
+    return names;
+}
+
+// A quota on the file size, as `ulimit -f` sets it. The signal it raises is ignored so that
+// writes come back short instead of ending the process.
+QString writeUnderFileSizeLimit(const QImage &picture, const QString &path, rlim_t limit)
+{
+    rlimit original;
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit limited = original;
+    limited.rlim_cur = limit;
+    const auto originalHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const QString reason = writePictureFile(picture, path);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, originalHandler);
+    return reason;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Disk)
+
+class tst_ImageExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void writeOutcomes_data();
+    void writeOutcomes();
+    void exportOutcomes_data();
+    void exportOutcomes();
+
+private:
+    QString prepareFolder(Disk disk, const QByteArray &oldFile, qint64 newFileSize);
+
+    QTemporaryDir home;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TmpfsMount> mount;
+    QImage picture;
+    QByteArray oldPicture;
+};
+
+void tst_ImageExport::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintreel"));
+    picture = noisePicture(400, 300);
+    oldPicture = encoded(noisePicture(24, 16), "png");
+}
+
+void tst_ImageExport::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_ImageExport::cleanup()
+{
+    mount.reset();
+    dir.reset();
+}
+
+// Returns the folder to write into, or an empty string when no tmpfs can be mounted here.
+QString tst_ImageExport::prepareFolder(Disk disk, const QByteArray &oldFile, qint64 newFileSize)
+{
+    if (disk == Disk::Plain || disk == Disk::FileSizeLimit) {
+        const QString folder = dir->filePath(QStringLiteral("plain"));
+        QDir().mkpath(folder);
+        return folder;
+    }
+    QString size = QStringLiteral("1m");
+    if (disk == Disk::FullWhileWriting)
+        size = QStringLiteral("256k");
+    // Room for the old file and for all of the new one but its last page: the disk fills while
+    // the final buffered bytes are flushed.
+    if (disk == Disk::FullInTheLastBytes)
+        size = QString::number(roundedUpToPages(oldFile.size()) + roundedUpToPages(newFileSize)
+                               - TmpfsMount::pageSize());
+    mount = std::make_unique<TmpfsMount>(dir->filePath(QStringLiteral("disk")));
+    if (!mount->mount(QStringLiteral("size=") + size))
+        return QString();
+    return mount->path();
+}
+
+void tst_ImageExport::writeOutcomes_data()
+{
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("overwrites");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArray>("format");
+
+    const QString written;
+    QTest::newRow("png replaces the old file")
+        << Disk::Plain << "out.png" << true << written << QByteArray("png");
+    QTest::newRow("jpg") << Disk::Plain << "out.jpg" << false << written << QByteArray("jpeg");
+    QTest::newRow("jpeg") << Disk::Plain << "out.jpeg" << false << written << QByteArray("jpeg");
+    QTest::newRow("bmp, upper-case suffix")
+        << Disk::Plain << "OUT.BMP" << false << written << QByteArray("bmp");
+    QTest::newRow("unknown suffix") << Disk::Plain << "out.xyz" << false
+                                    << "Unsupported image format" << QByteArray();
+    QTest::newRow("no suffix") << Disk::Plain << "out" << false << "Unsupported image format"
+                               << QByteArray();
+    QTest::newRow("read-only folder")
+        << Disk::ReadOnly << "out.png" << true << systemText(EROFS) << QByteArray();
+    QTest::newRow("disk full while overwriting")
+        << Disk::FullWhileWriting << "out.png" << true << systemText(ENOSPC) << QByteArray();
+    QTest::newRow("disk full in the last buffered bytes")
+        << Disk::FullInTheLastBytes << "out.png" << true << systemText(ENOSPC) << QByteArray();
+    QTest::newRow("file-size quota")
+        << Disk::FileSizeLimit << "out.png" << true << systemText(EFBIG) << QByteArray();
+}
+
+void tst_ImageExport::writeOutcomes()
+{
+    QFETCH(Disk, disk);
+    QFETCH(QString, fileName);
+    QFETCH(bool, overwrites);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, format);
+
+    const QByteArray oldFile = overwrites ? oldPicture : QByteArray();
+    const QString folder = prepareFolder(disk, oldFile, encoded(picture, "png").size());
+    if (folder.isEmpty())
+        QSKIP(qPrintable(mount->error()));
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (overwrites)
+        QVERIFY(writeBytes(path, oldFile));
+    if (disk == Disk::ReadOnly)
+        QVERIFY2(mount->remount(QStringLiteral("ro")), qPrintable(mount->error()));
+
+    const QString result = disk == Disk::FileSizeLimit
+        ? writeUnderFileSizeLimit(picture, path, 64 * 1024)
+        : writePictureFile(picture, path);
+
+    QCOMPARE(result, reason);
+    if (!reason.isEmpty()) {
+        QCOMPARE(fileBytes(path), oldFile);
+        QCOMPARE(filesIn(folder), overwrites ? QStringList { fileName } : QStringList());
+        return;
+    }
+    QCOMPARE(filesIn(folder), QStringList { fileName });
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage back = reader.read();
+    QCOMPARE(back.size(), picture.size());
+    if (format == "png")
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), picture);
+}
+
+void tst_ImageExport::exportOutcomes_data()
+{
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("reason");
+
+    const QString none;
+    QTest::newRow("PNG by default") << Disk::Plain << true << 0 << "picture" << "picture.png" << 1
+                                    << QByteArray("png") << none;
+    QTest::newRow("JPEG filter, name without extension")
+        << Disk::Plain << true << 1 << "picture" << "picture.jpg" << 1 << QByteArray("jpeg")
+        << none;
+    QTest::newRow("the typed suffix decides over the filter")
+        << Disk::Plain << true << 2 << "picture.png" << "picture.png" << 1 << QByteArray("png")
+        << none;
+    QTest::newRow("cancelled") << Disk::Plain << false << 0 << "picture" << none << 0
+                               << QByteArray() << none;
+    QTest::newRow("unknown suffix") << Disk::Plain << true << 0 << "picture.xyz"
+                                    << "picture.xyz" << 0 << QByteArray()
+                                    << "Unsupported image format";
+    QTest::newRow("read-only folder") << Disk::ReadOnly << true << 0 << "picture"
+                                      << "picture.png" << 0 << QByteArray() << systemText(EROFS);
+}
+
+void tst_ImageExport::exportOutcomes()
+{
+    QFETCH(Disk, disk);
+    QFETCH(bool, accept);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(int, result);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, reason);
+
+    const QString folder = prepareFolder(disk, QByteArray(), 0);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(mount->error()));
+    if (disk == Disk::ReadOnly)
+        QVERIFY2(mount->remount(QStringLiteral("ro")), qPrintable(mount->error()));
+    const QString previous = dir->filePath(QStringLiteral("previous"));
+    QDir().mkpath(previous);
+    setLastSaveDir(previous);
+
+    QWidget frame;
+    QString startFolder;
+    QString shownTitle;
+    QString shownText;
+    ModalScript script;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        startFolder = dialog->directory().absolutePath();
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        chooseFilterAndType(dialog, filterIndex, typed);
+        acceptDialog(dialog);
+    });
+    if (!reason.isEmpty()) {
+        script.then<QMessageBox>([&](QMessageBox *box) {
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    QCOMPARE(exportPicture(&frame, picture), result);
+    QVERIFY2(script.allStepsRan(), "a dialog the export should have shown did not appear");
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QCOMPARE(startFolder, previous);
+
+    const QString path = folder + QLatin1Char('/') + chosen;
+    if (!reason.isEmpty()) {
+        QCOMPARE(shownTitle, QStringLiteral("Tintreel"));
+        QCOMPARE(shownText, "Cannot write " + QDir::toNativeSeparators(path) + ": " + reason);
+    }
+    QCOMPARE(filesIn(folder), result == 1 ? QStringList { chosen } : QStringList());
+    if (result == 1) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), picture.size());
+    }
+
+    // The next save dialog starts where this one ended, whether writing worked or not.
+    const QString remembered = accept ? folder : previous;
+    QCOMPARE(lastSaveDir(), remembered);
+    QString nextStart;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        nextStart = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QCOMPARE(exportPicture(&frame, picture), 0);
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(nextStart, remembered);
+}
+
+QTEST_MAIN(tst_ImageExport)
+
+#include "tst_imageexport.moc"

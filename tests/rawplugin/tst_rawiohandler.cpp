@@ -1,0 +1,722 @@
+#include "imagebudget.h"
+#include "rawiohandler.h"
+#include "rawtestfiles.h"
+#include "syntheticdng.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <QtPlugin>
+#include <QtTest>
+
+#include <future>
+#include <vector>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
+Q_DECLARE_METATYPE(QImageIOHandler::ImageOption)
+
+namespace {
+
+// Every bad input must be settled in milliseconds; the bound only leaves room for a slow,
+// sanitized build.
+constexpr qint64 BAD_INPUT_TIME_BOUND_MS = 5000;
+
+const QString USING_PREVIEW = QStringLiteral("Using thumbnail");
+const QString DEVELOPING = QStringLiteral("Decoding raw data");
+
+// The debug messages of the reads made while an object lives; other messages go on to the
+// test log. Single-threaded use only.
+class DebugMessages
+{
+public:
+    DebugMessages()
+    {
+        collected().clear();
+        previous() = qInstallMessageHandler(&DebugMessages::handle);
+    }
+    ~DebugMessages() { qInstallMessageHandler(previous()); }
+
+    QStringList messages() const { return collected(); }
+
+private:
+    static QStringList &collected()
+    {
+        static QStringList list;
+        return list;
+    }
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg)
+            collected().append(text);
+        else if (previous())
+            previous()(type, context, text);
+    }
+};
+
+struct HandlerRead
+{
+    bool succeeded = false;
+    QImage image;
+    QStringList messages;
+};
+
+HandlerRead readThroughHandler(QIODevice *device, const QSize &scaledSize = QSize())
+{
+    RawIOHandler handler;
+    handler.setDevice(device);
+    if (scaledSize.isValid())
+        handler.setOption(QImageIOHandler::ScaledSize, scaledSize);
+    HandlerRead result;
+    const DebugMessages log;
+    result.succeeded = handler.read(&result.image);
+    result.messages = log.messages();
+    return result;
+}
+
+HandlerRead readFile(const QString &path, const QSize &scaledSize = QSize())
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return HandlerRead();
+    return readThroughHandler(&file, scaledSize);
+}
+
+HandlerRead readBytes(const QByteArray &bytes, const QSize &scaledSize = QSize())
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readThroughHandler(&buffer, scaledSize);
+}
+
+QSize announcedSize(QIODevice *device)
+{
+    RawIOHandler handler;
+    handler.setDevice(device);
+    return handler.option(QImageIOHandler::Size).toSize();
+}
+
+bool hasDetail(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool closeTo(QRgb pixel, const QColor &expected)
+{
+    const int tolerance = 24; // JPEG compression of flat quarters
+    return qAbs(qRed(pixel) - expected.red()) <= tolerance
+        && qAbs(qGreen(pixel) - expected.green()) <= tolerance
+        && qAbs(qBlue(pixel) - expected.blue()) <= tolerance;
+}
+
+QString describe(QRgb pixel)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+QByteArray withoutSegments(QByteArray jpeg, const QByteArray &marker)
+{
+    for (int at = jpeg.indexOf(marker); at > 0; at = jpeg.indexOf(marker)) {
+        const int length = (uchar(jpeg.at(at + 2)) << 8) | uchar(jpeg.at(at + 3));
+        jpeg.remove(at, length + 2);
+    }
+    return jpeg;
+}
+
+// The frame header of a baseline JPEG announces the picture's size.
+QByteArray withAnnouncedSize(QByteArray jpeg, const QSize &size)
+{
+    const int frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    if (frame < 0)
+        return QByteArray();
+    jpeg[frame + 5] = char(size.height() >> 8);
+    jpeg[frame + 6] = char(size.height() & 0xff);
+    jpeg[frame + 7] = char(size.width() >> 8);
+    jpeg[frame + 8] = char(size.width() & 0xff);
+    return jpeg;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file that starts as a complete DNG and is padded with a hole to the given size: LibRaw
+// would open it if the plug-in let it through.
+bool writePaddedDng(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(SyntheticDng().build()) < 0)
+        return false;
+    return file.resize(size);
+}
+
+// Counts what a reader takes from the file.
+class CountingFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 read = QFile::readData(data, maxSize);
+        bytesRead += qMax<qint64>(read, 0);
+        return read;
+    }
+};
+
+// The same content through a device that cannot seek.
+class SequentialBuffer : public QBuffer
+{
+public:
+    bool isSequential() const override { return true; }
+};
+
+} // namespace
+
+class tst_RawIOHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void readChoosesPreviewOrDevelopment_data();
+    void readChoosesPreviewOrDevelopment();
+    void previewIsTurnedUpright_data();
+    void previewIsTurnedUpright();
+    void uprightShotReportsAndDeliversUprightPictures();
+    void oneHandlerReadsPreviewThenFullPicture();
+    void optionsSupported_data();
+    void optionsSupported();
+    void optionValues();
+    void badInputFailsQuickly_data();
+    void badInputFailsQuickly();
+    void fileOverSizeCapIsRefusedUnread();
+    void unusableDevicesAreRefused_data();
+    void unusableDevicesAreRefused();
+    void probingLeavesTheDeviceWhereItWas_data();
+    void probingLeavesTheDeviceWhereItWas();
+    void parallelDecodesAgreeWithSerial();
+    void imageReaderReadsAsTheApplication_data();
+    void imageReaderReadsAsTheApplication();
+    void allocationFailureEndsInFailedRead();
+
+private:
+    QTemporaryDir dir;
+    QString synthetic(const char *name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+void tst_RawIOHandler::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    const SyntheticDng plain;
+    SyntheticDng withJpegPreview;
+    withJpegPreview.preview = quarteredPicture(QSize(48, 32));
+    SyntheticDng withRgbPreview = withJpegPreview;
+    withRgbPreview.previewAsJpeg = false;
+    QVERIFY(writeFile(synthetic("plain.dng"), plain.build()));
+    QVERIFY(writeFile(synthetic("jpeg-preview.dng"), withJpegPreview.build()));
+    QVERIFY(writeFile(synthetic("rgb-preview.dng"), withRgbPreview.build()));
+
+    const QByteArray whole = plain.build();
+    const qint64 rawAt = plain.rawDataOffset();
+    QVERIFY(writeFile(synthetic("header-only.dng"), whole.left(rawAt)));
+    QVERIFY(writeFile(synthetic("cut-in-raw-data.dng"), whole.left((rawAt + whole.size()) / 2)));
+
+    const auto writeAnnouncing = [this](const char *name, const QSize &sensor, const QRect &area) {
+        SyntheticDng dng;
+        dng.width = sensor.width();
+        dng.height = sensor.height();
+        dng.activeArea = area;
+        dng.withRawData = false;
+        return writeFile(synthetic(name), dng.build());
+    };
+    QVERIFY(writeAnnouncing("60000x60000.dng", QSize(60000, 60000), QRect()));
+    QVERIFY(writeAnnouncing("20000x20000.dng", QSize(20000, 20000), QRect()));
+    // 196 MP in use, within the budget, on a 210 MP sensor that LibRaw would still allocate.
+    QVERIFY(writeAnnouncing("sensor-over-budget.dng", QSize(15000, 14000),
+                            QRect(500, 0, 14000, 14000)));
+    QVERIFY(writeAnnouncing("at-budget.dng", QSize(14142, 14142), QRect()));
+
+    SyntheticDng brokenPreview = withJpegPreview;
+    brokenPreview.previewBytes =
+        withoutSegments(jpegBytes(withJpegPreview.preview), QByteArray("\xff\xdb", 2));
+    QVERIFY(writeFile(synthetic("preview-without-tables.dng"), brokenPreview.build()));
+    brokenPreview.previewBytes =
+        withAnnouncedSize(jpegBytes(withJpegPreview.preview), QSize(15000, 15000));
+    QVERIFY(writeFile(synthetic("preview-announcing-15000x15000.dng"), brokenPreview.build()));
+    brokenPreview.previewBytes = QByteArray(600, '\x5a');
+    QVERIFY(writeFile(synthetic("preview-not-jpeg.dng"), brokenPreview.build()));
+
+    QVERIFY(writeFile(synthetic("empty.cr2"), QByteArray()));
+    QVERIFY(writeFile(synthetic("text.nef"), "Not a picture, only a few words of plain text.\n"));
+    QVERIFY(QFile::copy(dataFile("testorig.jpg"), synthetic("jpeg.cr2")));
+    QVERIFY(QFile::copy(dataFile("panasonic-lx3-shell.rw2"), synthetic("shell.bin")));
+    QVERIFY(writePaddedDng(synthetic("over-size-cap.dng"), RAW_FILE_BYTES_CAP + 1));
+}
+
+void tst_RawIOHandler::readChoosesPreviewOrDevelopment_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<QString>("branch");
+    QTest::addColumn<QSize>("expectedSize");
+
+    const QString dng = dataFile("lg-g4-600x338.dng");
+    const QString cr2 = materialFile("raw/rawtran_canon-eos30d_IMG_5952.CR2");
+    QTest::newRow("DNG, full size") << dng << QSize() << DEVELOPING << QSize(600, 338);
+    QTest::newRow("DNG, at least the preview")
+        << dng << QSize(300, 169) << DEVELOPING << QSize(300, 169);
+    QTest::newRow("DNG, below the preview")
+        << dng << QSize(128, 72) << USING_PREVIEW << QSize(128, 72);
+    QTest::newRow("CR2, full size") << cr2 << QSize() << DEVELOPING << QSize(3522, 2348);
+    QTest::newRow("CR2, 120x80") << cr2 << QSize(120, 80) << USING_PREVIEW << QSize(120, 80);
+    QTest::newRow("NEF cut short, 120x80")
+        << materialFile("raw/imagemeta_truncated_nikon-d7100.nef") << QSize(120, 80)
+        << USING_PREVIEW << QSize(120, 80);
+    QTest::newRow("CR2 cut at 1 MiB, 120x80")
+        << materialFile("derived/IMG_5952_truncated_1MiB.CR2") << QSize(120, 80)
+        << USING_PREVIEW << QSize(120, 80);
+    QTest::newRow("synthetic DNG, full size")
+        << synthetic("plain.dng") << QSize() << DEVELOPING << QSize(96, 64);
+    QTest::newRow("synthetic DNG without preview, small")
+        << synthetic("plain.dng") << QSize(24, 16) << DEVELOPING << QSize(24, 16);
+    QTest::newRow("synthetic DNG, JPEG preview")
+        << synthetic("jpeg-preview.dng") << QSize(24, 16) << USING_PREVIEW << QSize(24, 16);
+    QTest::newRow("synthetic DNG, RGB preview")
+        << synthetic("rgb-preview.dng") << QSize(24, 16) << USING_PREVIEW << QSize(24, 16);
+}
+
+void tst_RawIOHandler::readChoosesPreviewOrDevelopment()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, scaledSize);
+    QFETCH(QString, branch);
+    QFETCH(QSize, expectedSize);
+    SKIP_UNLESS_PRESENT(path);
+
+    const HandlerRead read = readFile(path, scaledSize);
+    QVERIFY(read.succeeded);
+    QCOMPARE(read.messages, QStringList { branch });
+    QCOMPARE(read.image.size(), expectedSize);
+    QCOMPARE(read.image.format(), QImage::Format_RGB32);
+    QVERIFY2(hasDetail(read.image), "the picture is one flat colour");
+    if (!scaledSize.isValid()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(announcedSize(&file), expectedSize);
+    }
+}
+
+// Quarters red, green, blue, white from the top left: every turn and mirror moves them.
+void tst_RawIOHandler::previewIsTurnedUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("asJpeg");
+    QTest::addColumn<QSize>("announced");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<QList<QColor>>("quarters"); // top left, top right, bottom left, bottom right
+
+    const QColor red = Qt::red, green = Qt::green, blue = Qt::blue, white = Qt::white;
+    const QSize landscape(96, 64), portrait(64, 96);
+    for (const bool asJpeg : { true, false }) {
+        const char *kind = asJpeg ? "JPEG" : "RGB";
+        QTest::addRow("%s, upright", kind) << 1 << asJpeg << landscape << QSize(24, 16)
+                                           << QList<QColor> { red, green, blue, white };
+        QTest::addRow("%s, upside down", kind) << 3 << asJpeg << landscape << QSize(24, 16)
+                                               << QList<QColor> { white, blue, green, red };
+        QTest::addRow("%s, turned right", kind) << 6 << asJpeg << portrait << QSize(16, 24)
+                                                << QList<QColor> { blue, red, white, green };
+        QTest::addRow("%s, turned left", kind) << 8 << asJpeg << portrait << QSize(16, 24)
+                                               << QList<QColor> { green, white, red, blue };
+    }
+}
+
+void tst_RawIOHandler::previewIsTurnedUpright()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, asJpeg);
+    QFETCH(QSize, announced);
+    QFETCH(QSize, scaledSize);
+    QFETCH(QList<QColor>, quarters);
+
+    SyntheticDng dng;
+    dng.orientation = orientation;
+    dng.preview = quarteredPicture(QSize(48, 32));
+    dng.previewAsJpeg = asJpeg;
+    QBuffer buffer;
+    buffer.setData(dng.build());
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(announcedSize(&buffer), announced);
+
+    const HandlerRead read = readBytes(buffer.data(), scaledSize);
+    QVERIFY(read.succeeded);
+    QCOMPARE(read.messages, QStringList { USING_PREVIEW });
+    QCOMPARE(read.image.size(), scaledSize);
+    const int w = scaledSize.width(), h = scaledSize.height();
+    const QPoint centres[] = { { w / 4, h / 4 }, { 3 * w / 4, h / 4 },
+                               { w / 4, 3 * h / 4 }, { 3 * w / 4, 3 * h / 4 } };
+    for (int i = 0; i < 4; ++i) {
+        const QRgb pixel = read.image.pixel(centres[i]);
+        QVERIFY2(closeTo(pixel, quarters.at(i)),
+                 qPrintable(QStringLiteral("quarter %1 is %2, expected %3")
+                                .arg(i)
+                                .arg(describe(pixel), describe(quarters.at(i).rgb()))));
+    }
+}
+
+// A camera held upright (flip 6): LibRaw turns the developed picture, the handler the preview;
+// neither may be turned twice.
+void tst_RawIOHandler::uprightShotReportsAndDeliversUprightPictures()
+{
+    const QString level = dataFile("lg-g4-600x338.dng");
+    const QString upright = dataFile("lg-g4-600x338-orientation6.dng");
+    QFile file(upright);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(announcedSize(&file), QSize(338, 600));
+
+    const QTransform quarterTurn = QTransform().rotate(90);
+    const HandlerRead levelPreview = readFile(level, QSize(128, 72));
+    const HandlerRead uprightPreview = readFile(upright, QSize(72, 128));
+    QVERIFY(levelPreview.succeeded && uprightPreview.succeeded);
+    QCOMPARE(uprightPreview.messages, QStringList { USING_PREVIEW });
+    QCOMPARE(uprightPreview.image, levelPreview.image.transformed(quarterTurn));
+
+    const HandlerRead levelFull = readFile(level);
+    const HandlerRead uprightFull = readFile(upright);
+    QVERIFY(levelFull.succeeded && uprightFull.succeeded);
+    QCOMPARE(uprightFull.messages, QStringList { DEVELOPING });
+    QCOMPARE(uprightFull.image, levelFull.image.transformed(quarterTurn));
+}
+
+void tst_RawIOHandler::oneHandlerReadsPreviewThenFullPicture()
+{
+    QFile file(synthetic("jpeg-preview.dng"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    QImage preview, full;
+    handler.setOption(QImageIOHandler::ScaledSize, QSize(24, 16));
+    QVERIFY(handler.read(&preview));
+    handler.setOption(QImageIOHandler::ScaledSize, QSize());
+    QVERIFY(handler.read(&full));
+    QCOMPARE(preview.size(), QSize(24, 16));
+    QCOMPARE(full, readFile(synthetic("jpeg-preview.dng")).image);
+}
+
+void tst_RawIOHandler::optionsSupported_data()
+{
+    QTest::addColumn<QImageIOHandler::ImageOption>("option");
+    QTest::addColumn<bool>("supported");
+    QTest::newRow("Size") << QImageIOHandler::Size << true;
+    QTest::newRow("ScaledSize") << QImageIOHandler::ScaledSize << true;
+    QTest::newRow("ImageFormat") << QImageIOHandler::ImageFormat << true;
+    QTest::newRow("Quality") << QImageIOHandler::Quality << false;
+    QTest::newRow("ClipRect") << QImageIOHandler::ClipRect << false;
+    // The handler turns pictures itself; a reader that also applied a transformation would
+    // turn them twice.
+    QTest::newRow("ImageTransformation") << QImageIOHandler::ImageTransformation << false;
+    QTest::newRow("Animation") << QImageIOHandler::Animation << false;
+}
+
+void tst_RawIOHandler::optionsSupported()
+{
+    QFETCH(QImageIOHandler::ImageOption, option);
+    QFETCH(bool, supported);
+    QCOMPARE(RawIOHandler().supportsOption(option), supported);
+}
+
+void tst_RawIOHandler::optionValues()
+{
+    QFile file(dataFile("testorig.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    QCOMPARE(handler.option(QImageIOHandler::ImageFormat).toInt(), int(QImage::Format_RGB32));
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(-1, -1));
+    QCOMPARE(handler.option(QImageIOHandler::ScaledSize).toSize(), QSize(-1, -1));
+    handler.setOption(QImageIOHandler::ScaledSize, QSize(120, 80));
+    QCOMPARE(handler.option(QImageIOHandler::ScaledSize).toSize(), QSize(120, 80));
+    handler.setOption(QImageIOHandler::Quality, 50);
+    QVERIFY(!handler.option(QImageIOHandler::Quality).isValid());
+}
+
+void tst_RawIOHandler::badInputFailsQuickly_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("zero-byte .cr2") << synthetic("empty.cr2") << QSize() << false;
+    QTest::newRow("text named .nef") << synthetic("text.nef") << QSize() << false;
+    QTest::newRow("JPEG named .cr2") << synthetic("jpeg.cr2") << QSize() << false;
+    QTest::newRow("CR2 cut at 1 MiB, full read")
+        << materialFile("derived/IMG_5952_truncated_1MiB.CR2") << QSize() << true;
+    QTest::newRow("NEF cut short, full read")
+        << materialFile("raw/imagemeta_truncated_nikon-d7100.nef") << QSize() << true;
+    QTest::newRow("DNG header only") << synthetic("header-only.dng") << QSize() << true;
+    QTest::newRow("DNG cut in its raw data") << synthetic("cut-in-raw-data.dng") << QSize() << true;
+    QTest::newRow("DNG announcing 60000x60000") << synthetic("60000x60000.dng") << QSize() << false;
+    QTest::newRow("DNG announcing 20000x20000") << synthetic("20000x20000.dng") << QSize() << false;
+    QTest::newRow("DNG sensor over budget, crop within")
+        << synthetic("sensor-over-budget.dng") << QSize() << false;
+    // Opens: the budget leaves room for the largest sensors; the data is missing.
+    QTest::newRow("DNG at the budget, no data") << synthetic("at-budget.dng") << QSize() << true;
+    QTest::newRow("preview without quantisation tables")
+        << synthetic("preview-without-tables.dng") << QSize(24, 16) << true;
+    QTest::newRow("preview announcing 15000x15000")
+        << synthetic("preview-announcing-15000x15000.dng") << QSize(24, 16) << true;
+    QTest::newRow("preview LibRaw cannot take")
+        << synthetic("preview-not-jpeg.dng") << QSize(24, 16) << true;
+    QTest::newRow("scaled size over the budget")
+        << dataFile("lg-g4-600x338.dng") << QSize(15000, 15000) << true;
+    QTest::newRow("scaled size empty") << dataFile("lg-g4-600x338.dng") << QSize(0, 0) << true;
+    QTest::newRow("CRW shell, full read")
+        << materialFile("raw-broken/exiftool_canon-300d_shell.crw") << QSize() << true;
+    QTest::newRow("NEF shell, preview claimed but missing")
+        << materialFile("raw-broken/exiftool_nikon-d70_shell.nef") << QSize(80, 53) << true;
+    QTest::newRow("CR3 LibRaw cannot open")
+        << materialFile("raw-broken/exiv2_canon-r6_pruned.CR3") << QSize() << false;
+    QTest::newRow("ORF header only")
+        << materialFile("raw-broken/filetype_header-only_128B.orf") << QSize() << false;
+}
+
+void tst_RawIOHandler::badInputFailsQuickly()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, scaledSize);
+    QFETCH(bool, opens);
+    SKIP_UNLESS_PRESENT(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    // Checked before the read: a picture over the budget that got through would take the
+    // read into gigabytes.
+    QCOMPARE(handler.canRead(), opens);
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize().isValid(), opens);
+    if (scaledSize.isValid())
+        handler.setOption(QImageIOHandler::ScaledSize, scaledSize);
+    QImage image;
+    QVERIFY(!handler.read(&image));
+    QVERIFY(image.isNull());
+    QVERIFY2(timer.elapsed() < BAD_INPUT_TIME_BOUND_MS,
+             qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+}
+
+// A complete DNG padded past the cap, which LibRaw would open: only the size can refuse it.
+void tst_RawIOHandler::fileOverSizeCapIsRefusedUnread()
+{
+    CountingFile file(synthetic("over-size-cap.dng"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    QVERIFY(!RawIOHandler::canRead(&file));
+    QVERIFY(!handler.canRead());
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(-1, -1));
+    QImage image;
+    QVERIFY(!handler.read(&image));
+    QVERIFY(image.isNull());
+    QCOMPARE(file.bytesRead, qint64(0));
+}
+
+void tst_RawIOHandler::unusableDevicesAreRefused_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::newRow("none") << QString();
+    QTest::newRow("sequential") << QStringLiteral("sequential");
+    QTest::newRow("not open") << QStringLiteral("closed");
+}
+
+// Content that decodes well through a file, so only the device can be the reason.
+void tst_RawIOHandler::unusableDevicesAreRefused()
+{
+    QFETCH(QString, device);
+    SequentialBuffer sequential;
+    QBuffer closed;
+    QIODevice *io = nullptr;
+    const QByteArray dng = SyntheticDng().build();
+    if (device == QLatin1String("sequential")) {
+        sequential.setData(dng);
+        QVERIFY(sequential.open(QIODevice::ReadOnly));
+        io = &sequential;
+    } else if (device == QLatin1String("closed")) {
+        closed.setData(dng);
+        io = &closed;
+    }
+    RawIOHandler handler;
+    handler.setDevice(io);
+    QVERIFY(!RawIOHandler::canRead(io));
+    QVERIFY(!handler.canRead());
+    QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(-1, -1));
+    QImage image;
+    QVERIFY(!handler.read(&image));
+    QVERIFY(image.isNull());
+}
+
+void tst_RawIOHandler::probingLeavesTheDeviceWhereItWas_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("DNG") << SyntheticDng().build() << true;
+    QTest::newRow("text") << QByteArray(200, 'x') << false;
+}
+
+void tst_RawIOHandler::probingLeavesTheDeviceWhereItWas()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(buffer.seek(7));
+
+    QCOMPARE(RawIOHandler::canRead(&buffer), opens);
+    QCOMPARE(buffer.pos(), qint64(7));
+    RawIOHandler handler;
+    handler.setDevice(&buffer);
+    QCOMPARE(handler.canRead(), opens);
+    QCOMPARE(buffer.pos(), qint64(7));
+    QCOMPARE(handler.format(), opens ? QByteArray("raw") : QByteArray());
+}
+
+// One picture reader and up to ten thumbnail readers decode at once in the application.
+void tst_RawIOHandler::parallelDecodesAgreeWithSerial()
+{
+    const QString developed = dataFile("lg-g4-600x338.dng");
+    const QString previewed = synthetic("jpeg-preview.dng");
+    const QSize previewSize(24, 16);
+    const QImage serialFull = readFile(developed).image;
+    const QImage serialPreview = readFile(previewed, previewSize).image;
+    QVERIFY(!serialFull.isNull() && !serialPreview.isNull());
+
+    const auto readOnThread = [](const QString &path, const QSize &scaled) {
+        QImageReader reader(path);
+        if (scaled.isValid())
+            reader.setScaledSize(scaled);
+        return reader.read();
+    };
+    std::promise<void> go;
+    const std::shared_future<void> started = go.get_future().share();
+    std::vector<std::future<QImage>> reads;
+    for (int i = 0; i < 11; ++i) {
+        const bool full = i % 3 == 0;
+        reads.push_back(std::async(std::launch::async, [=] {
+            started.wait();
+            return readOnThread(full ? developed : previewed, full ? QSize() : previewSize);
+        }));
+    }
+    go.set_value();
+    for (size_t i = 0; i < reads.size(); ++i) {
+        const QImage image = reads[i].get();
+        QCOMPARE(image, i % 3 == 0 ? serialFull : serialPreview);
+    }
+}
+
+void tst_RawIOHandler::imageReaderReadsAsTheApplication_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<QByteArray>("handler"); // the format the reader reports, when it says one
+    QTest::addColumn<QSize>("expectedSize"); // invalid: no picture
+
+    const QString tiff = materialFile("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff");
+    QTest::newRow("DNG by suffix") << dataFile("lg-g4-600x338.dng") << QByteArray() << QSize()
+                                   << QByteArray("raw") << QSize(600, 338);
+    QTest::newRow("upright DNG, turned once")
+        << dataFile("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize()
+        << QByteArray("raw") << QSize(338, 600);
+    QTest::newRow("upright DNG preview, turned once")
+        << dataFile("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize(72, 128)
+        << QByteArray("raw") << QSize(72, 128);
+    // Not TIFF inside, so only the RAW plug-in recognises the content.
+    QTest::newRow("RW2 under an unknown suffix, by content")
+        << synthetic("shell.bin") << QByteArray()
+        << QSize(4, 4) << QByteArray("raw") << QSize(4, 4);
+    // When the RAW plug-in turns the file down, Qt goes on to the other readers by content.
+    QTest::newRow("JPEG named .cr2, read as JPEG")
+        << synthetic("jpeg.cr2") << QByteArray() << QSize() << QByteArray() << QSize(227, 149);
+    QTest::newRow("plain TIFF stays with Qt's reader")
+        << tiff << QByteArray() << QSize() << QByteArray("tiff") << QSize(317, 211);
+    QTest::newRow("plain TIFF read as \"tif\"")
+        << tiff << QByteArray("tif") << QSize() << QByteArray("tif") << QSize(317, 211);
+    QTest::newRow("zero-byte .cr2") << synthetic("empty.cr2") << QByteArray() << QSize()
+                                    << QByteArray() << QSize();
+    QTest::newRow("text named .nef") << synthetic("text.nef") << QByteArray() << QSize()
+                                     << QByteArray() << QSize();
+    QTest::newRow("DNG cut in its raw data")
+        << synthetic("cut-in-raw-data.dng") << QByteArray() << QSize() << QByteArray()
+        << QSize();
+}
+
+void tst_RawIOHandler::imageReaderReadsAsTheApplication()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, scaledSize);
+    QFETCH(QByteArray, handler);
+    QFETCH(QSize, expectedSize);
+    SKIP_UNLESS_PRESENT(path);
+    if (handler.startsWith("tif") && !QImageReader::supportedImageFormats().contains("tiff"))
+        QSKIP("Qt's TIFF reader (qt5-image-formats-plugins) is not installed");
+
+    QImageReader reader(path, format);
+    reader.setAutoTransform(true);
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    const QImage image = reader.read();
+    if (!expectedSize.isValid()) {
+        QVERIFY(image.isNull());
+        return;
+    }
+    QCOMPARE(image.size(), expectedSize);
+    if (!handler.isEmpty())
+        QCOMPARE(reader.format(), handler);
+}
+
+// Reading a file whole can fail for want of memory even below the size cap, with ten thumbnail
+// readers at work; the std::bad_alloc that Qt then throws must not end the program.
+void tst_RawIOHandler::allocationFailureEndsInFailedRead()
+{
+#ifdef TINTREEL_SANITIZED
+    QSKIP("The sanitizers reserve more address space than the limit leaves");
+#endif
+    const QString path = synthetic("large-padded.dng");
+    QVERIFY(writePaddedDng(path, RAW_FILE_BYTES_CAP * 3 / 4));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral(RAW_READ_UNDER_LIMIT), { path, QStringLiteral("256") });
+    QVERIFY(child.waitForFinished(60000));
+    QFile::remove(path);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    if (child.exitCode() == 2)
+        QSKIP("The address space limit could not be set up here");
+    QCOMPARE(child.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_RawIOHandler)
+#include "tst_rawiohandler.moc"
