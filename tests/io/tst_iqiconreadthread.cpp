@@ -2,7 +2,6 @@
 #include "readertestfiles.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtPlugin>
@@ -58,13 +57,16 @@ QImage tst_IQIconReadThread::readTile(const QString &path, int index)
 {
     std::unique_ptr<IQIconReadThread> reader(new IQIconReadThread(path, index));
     reader->setAutoDelete(false);
-    QSignalSpy spy(reader.get(), &IQIconReadThread::readFinished);
+    // Delivered queued on this thread, as the editing frame receives it.
+    QVector<QPair<QImage, int>> delivered;
+    connect(reader.get(), &IQIconReadThread::readFinished, this,
+            [&delivered](const QImage &tile, int row) { delivered.append({ tile, row }); });
     QThreadPool::globalInstance()->start(reader.get());
-    if (!spy.wait(10000) || spy.size() != 1)
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    if (delivered.size() != 1 || delivered.at(0).second != index)
         return QImage();
-    if (spy.at(0).at(1).toInt() != index)
-        return QImage();
-    return spy.at(0).at(0).value<QImage>();
+    return delivered.at(0).first;
 }
 
 void tst_IQIconReadThread::tiles_data()

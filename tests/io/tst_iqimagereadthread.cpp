@@ -6,7 +6,6 @@
 #include <QColorSpace>
 #include <QElapsedTimer>
 #include <QImageReader>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
@@ -190,13 +189,18 @@ void tst_IQImageReadThread::threadDeliversOnce()
     QFETCH(QString, path);
     QFETCH(bool, null);
     IQImageReadThread *thread = new IQImageReadThread(path);
-    QSignalSpy read(thread, &IQImageReadThread::readFinished);
-    QSignalSpy finished(thread, &QThread::finished);
+    // Connected as the editing frame connects them: queued to this thread.
+    QVector<QImage> delivered;
+    bool finished = false;
+    connect(thread, &IQImageReadThread::readFinished, this,
+            [&delivered](const QImage &image) { delivered.append(image); });
+    connect(thread, &QThread::finished, this, [&finished] { finished = true; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(read.size(), 1);
-    const QImage image = read.at(0).at(0).value<QImage>();
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(delivered.size(), 1);
+    const QImage image = delivered.at(0);
     QCOMPARE(image.isNull(), null);
     if (!null)
         QCOMPARE(image.size(), QSize(228, 149));
