@@ -9,7 +9,7 @@ build="$root/build"
 packages=(
     g++ make cmake pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
-    libraw-dev libbenchmark-dev fonts-dejavu-core
+    libraw-dev fonts-dejavu-core
 )
 
 install_missing_packages() {

@@ -56,6 +56,7 @@ private slots:
     void deliveryIsNotOverwrittenByTheNextRun();
     void newPictureDrainsQueuedRunsAndDropsTheirResults();
     void ensureEngineBuildsOneEngineForBothThreads();
+    void destructionDrainsQueuedRuns();
 };
 
 void tst_IQEngineController::fiveRequestsGiveFiveResultsInOrder()
@@ -208,6 +209,24 @@ void tst_IQEngineController::ensureEngineBuildsOneEngineForBothThreads()
         worker.join();
         QCOMPARE(fromWorker.load(), fromInterface);
     }
+}
+
+void tst_IQEngineController::destructionDrainsQueuedRuns()
+{
+    // As when the window closes during a run: the buffers and the engine go only after the
+    // queued runs have finished with them (the sanitizer build sees any use after free).
+    int delivered = 0;
+    {
+        IQEngineController controller;
+        controller.setImage(testPicture(400, 300));
+        controller.ensureEngine()->setGrain(12);
+        connect(&controller, &IQEngineController::processBGRFinished,
+                [&delivered](const IQBGRData *, int) { ++delivered; });
+        for (int i = 0; i < 4; ++i)
+            controller.startOperation(Film);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(delivered, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_IQEngineController)
