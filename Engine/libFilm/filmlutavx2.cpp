@@ -10,18 +10,32 @@
 
 namespace {
 
-// The weighted sum of one channel over the cell faces at `index` (eight pixels, in order):
-// one 64-bit face per pixel, four 16-bit outputs times four 16-bit weights.
-inline __m256i weighFaces(const FilmPackedTable *table, int channel, __m128i firstIndices,
-                          __m128i secondIndices, __m256i firstWeights, __m256i secondWeights)
+// The trilinear sum of one channel for eight pixels: per pixel one 64-bit load of its cell's
+// eight corners, eight 16-bit weights, two multiply-adds and a horizontal sum.
+inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i firstCells,
+                          __m128i secondCells, const __m256i weights[4])
 {
-    const long long *faces = reinterpret_cast<const long long *>(&table->face[0][channel]);
-    // The face array holds three faces per node: the index steps in units of 8 bytes.
-    const __m256i first = _mm256_i32gather_epi64(faces, firstIndices, 8);
-    const __m256i second = _mm256_i32gather_epi64(faces, secondIndices, 8);
-    // Two partial sums per pixel; the horizontal add puts the pixels back in order.
-    return _mm256_hadd_epi32(_mm256_madd_epi16(first, firstWeights),
-                             _mm256_madd_epi16(second, secondWeights));
+    const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][channel]);
+    // Pixels 0, 1, 4, 5 and 2, 3, 6, 7: unpacking the bytes then gives one pixel per 128-bit
+    // half, in the halves' order of the weights.
+    const __m256i first = _mm256_i32gather_epi64(cubes, firstCells, 8);
+    const __m256i second = _mm256_i32gather_epi64(cubes, secondCells, 8);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i sums[4] = {
+        _mm256_madd_epi16(_mm256_unpacklo_epi8(first, zero), weights[0]), // pixels 0 | 4
+        _mm256_madd_epi16(_mm256_unpackhi_epi8(first, zero), weights[1]), // pixels 1 | 5
+        _mm256_madd_epi16(_mm256_unpacklo_epi8(second, zero), weights[2]), // pixels 2 | 6
+        _mm256_madd_epi16(_mm256_unpackhi_epi8(second, zero), weights[3]), // pixels 3 | 7
+    };
+    // Four partial sums per pixel, added up into pixels 0..3 | 4..7.
+    return _mm256_hadd_epi32(_mm256_hadd_epi32(sums[0], sums[1]),
+                             _mm256_hadd_epi32(sums[2], sums[3]));
+}
+
+inline __m256i pairedWeights(__m256i blue, __m256i other)
+{
+    // (16 - fb, fb) times one green-red weight, both halves at once: at most 4096.
+    return _mm256_mullo_epi16(blue, _mm256_or_si256(other, _mm256_slli_epi32(other, 16)));
 }
 
 inline void applyEight(const FilmPackedTable *table, const unsigned char *source,
@@ -32,46 +46,48 @@ inline void applyEight(const FilmPackedTable *table, const unsigned char *source
     const __m256i pixels
         = _mm256_i32gather_epi32(reinterpret_cast<const int *>(source), byteOffsets, 1);
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
-    const __m256i b = _mm256_and_si256(pixels, byteMask);
-    const __m256i g = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask);
-    const __m256i r = _mm256_srli_epi32(pixels, 16);
     const __m256i fractionMask = _mm256_set1_epi32(FILM_LUT_FRACTION_MASK);
     const __m256i sixteen = _mm256_set1_epi32(FILM_LUT_WEIGHT_ONE);
+    const __m256i b = _mm256_and_si256(pixels, byteMask);
+    const __m256i g = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask);
+    const __m256i r = _mm256_and_si256(_mm256_srli_epi32(pixels, 16), byteMask);
     const __m256i fb = _mm256_and_si256(b, fractionMask);
     const __m256i fg = _mm256_and_si256(g, fractionMask);
     const __m256i fr = _mm256_and_si256(r, fractionMask);
-    const __m256i node = _mm256_add_epi32(
+    const __m256i cell = _mm256_add_epi32(
         _mm256_add_epi32(_mm256_srli_epi32(b, 4),
                          _mm256_mullo_epi32(_mm256_srli_epi32(g, 4),
                                             _mm256_set1_epi32(FILM_LUT_STEP_GREEN))),
-        _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(r, 4), fractionMask),
-                           _mm256_set1_epi32(FILM_LUT_STEP_RED)));
-    // Faces are three 8-byte entries per node.
-    const __m256i faceIndex = _mm256_add_epi32(node, _mm256_add_epi32(node, node));
-    // Gathers of four 64-bit faces take pixels 0, 1, 4, 5 and 2, 3, 6, 7, so that the
-    // in-lane horizontal add of their sums comes out as pixels 0..7.
-    const __m256i split = _mm256_permutevar8x32_epi32(faceIndex, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-    const __m128i lowerLayer[2] = { _mm256_castsi256_si128(split), _mm256_extracti128_si256(split, 1) };
-    const __m128i faceStride = _mm_set1_epi32(3 * FILM_LUT_STEP_RED);
-    const __m128i upperLayer[2] = { _mm_add_epi32(lowerLayer[0], faceStride),
-                                    _mm_add_epi32(lowerLayer[1], faceStride) };
+        _mm256_mullo_epi32(_mm256_srli_epi32(r, 4), _mm256_set1_epi32(FILM_LUT_STEP_RED)));
+    // Cubes are three 8-byte entries per cell.
+    const __m256i entry = _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell));
+    const __m256i split
+        = _mm256_permutevar8x32_epi32(entry, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    const __m128i firstCells = _mm256_castsi256_si128(split);
+    const __m128i secondCells = _mm256_extracti128_si256(split, 1);
 
-    // Face weights (16 - fb, fb) x (16 - fg, fg), at most 256, as four 16-bit values per
-    // pixel in the order of the face entries.
+    // The eight corner weights of each pixel, as four (blue lower, blue upper) pairs in the
+    // order of the cube's bytes, then turned so that each 128-bit half holds one pixel's.
+    const __m256i gl = _mm256_sub_epi32(sixteen, fg), rl = _mm256_sub_epi32(sixteen, fr);
     const __m256i blue = _mm256_or_si256(_mm256_sub_epi32(sixteen, fb), _mm256_slli_epi32(fb, 16));
-    const __m256i greenLower = _mm256_sub_epi32(sixteen, fg);
-    const __m256i nearGreen = _mm256_mullo_epi16(blue, _mm256_or_si256(greenLower, _mm256_slli_epi32(greenLower, 16)));
-    const __m256i farGreen = _mm256_mullo_epi16(blue, _mm256_or_si256(fg, _mm256_slli_epi32(fg, 16)));
-    const __m256i weights[2] = { _mm256_unpacklo_epi32(nearGreen, farGreen),
-                                 _mm256_unpackhi_epi32(nearGreen, farGreen) };
+    const __m256i pair0 = pairedWeights(blue, _mm256_mullo_epi16(gl, rl));
+    const __m256i pair1 = pairedWeights(blue, _mm256_mullo_epi16(fg, rl));
+    const __m256i pair2 = pairedWeights(blue, _mm256_mullo_epi16(gl, fr));
+    const __m256i pair3 = pairedWeights(blue, _mm256_mullo_epi16(fg, fr));
+    const __m256i low01 = _mm256_unpacklo_epi32(pair0, pair1);
+    const __m256i low23 = _mm256_unpacklo_epi32(pair2, pair3);
+    const __m256i high01 = _mm256_unpackhi_epi32(pair0, pair1);
+    const __m256i high23 = _mm256_unpackhi_epi32(pair2, pair3);
+    const __m256i weights[4] = {
+        _mm256_unpacklo_epi64(low01, low23), // pixels 0 | 4
+        _mm256_unpackhi_epi64(low01, low23), // pixels 1 | 5
+        _mm256_unpacklo_epi64(high01, high23), // pixels 2 | 6
+        _mm256_unpackhi_epi64(high01, high23), // pixels 3 | 7
+    };
 
     __m256i packed = _mm256_setzero_si256();
     for (int c = 0; c < 3; ++c) {
-        const __m256i lower = weighFaces(table, c, lowerLayer[0], lowerLayer[1], weights[0], weights[1]);
-        const __m256i upper = weighFaces(table, c, upperLayer[0], upperLayer[1], weights[0], weights[1]);
-        // (16 - fr) lower + fr upper, as 16 lower + fr (upper - lower): at most 255 x 4096.
-        const __m256i sum = _mm256_add_epi32(_mm256_slli_epi32(lower, 4),
-                                             _mm256_mullo_epi32(_mm256_sub_epi32(upper, lower), fr));
+        const __m256i sum = weighCubes(table, c, firstCells, secondCells, weights);
         packed = _mm256_or_si256(
             packed, _mm256_slli_epi32(_mm256_srli_epi32(sum, FILM_LUT_WEIGHT_SHIFT), 8 * c));
     }

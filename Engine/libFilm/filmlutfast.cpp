@@ -22,16 +22,20 @@ void film_pack_table(const unsigned char *table, FilmPackedTable *packed)
     for (int n = 0; n < FILM_LUT_PLANE; ++n) {
         packed->node[n] = uint32_t(table[n]) | uint32_t(table[FILM_LUT_PLANE + n]) << 8
             | uint32_t(table[2 * FILM_LUT_PLANE + n]) << 16;
-        // Nodes at the top of the blue or green axis have no full face; no lookup reads it.
-        const bool hasFace = n % FILM_LUT_NODES != FILM_LUT_NODES - 1
-            && (n / FILM_LUT_NODES) % FILM_LUT_NODES != FILM_LUT_NODES - 1;
+        // Nodes at the top of an axis start no cell; no lookup reads their cube.
+        const int i = n % FILM_LUT_NODES, j = n / FILM_LUT_NODES % FILM_LUT_NODES,
+                  k = n / FILM_LUT_STEP_RED;
+        const bool startsCell
+            = i < FILM_LUT_NODES - 1 && j < FILM_LUT_NODES - 1 && k < FILM_LUT_NODES - 1;
         for (int p = 0; p < 3; ++p) {
             const unsigned char *plane = table + p * FILM_LUT_PLANE;
-            packed->face[n][p] = hasFace
-                ? uint64_t(plane[n]) | uint64_t(plane[n + FILM_LUT_STEP_BLUE]) << 16
-                    | uint64_t(plane[n + FILM_LUT_STEP_GREEN]) << 32
-                    | uint64_t(plane[n + FILM_LUT_STEP_GREEN + FILM_LUT_STEP_BLUE]) << 48
-                : 0;
+            uint64_t corners = 0;
+            for (int corner = 0; startsCell && corner < 8; ++corner) {
+                const int node = n + (corner & 1) * FILM_LUT_STEP_BLUE
+                    + (corner >> 1 & 1) * FILM_LUT_STEP_GREEN + (corner >> 2) * FILM_LUT_STEP_RED;
+                corners |= uint64_t(plane[node]) << (8 * corner);
+            }
+            packed->cube[n][p] = corners;
         }
     }
 }

@@ -12,10 +12,10 @@ struct FilmPackedTable
     // One word per node with its blue, green and red outputs (bits 0-7, 8-15, 16-23), so that
     // one load fetches a corner.
     uint32_t node[FILM_LUT_PLANE];
-    // Per node and output channel, the outputs at the four nodes of the cell face that
-    // shares the node's red coordinate (the node, one step along blue, one along green, one
-    // along both), as 16-bit values: one load and one multiply-add weigh a whole face.
-    uint64_t face[FILM_LUT_PLANE][3];
+    // Per cell (named by its lowest node) and output channel, the outputs at the cell's
+    // eight corners as bytes, blue varying fastest, then green, then red: one load fetches
+    // everything a pixel of that cell needs of the channel.
+    uint64_t cube[FILM_LUT_PLANE][3];
 };
 
 void film_pack_table(const unsigned char *table, FilmPackedTable *packed);
@@ -31,6 +31,14 @@ void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigne
                                     unsigned char *target, int width);
 bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned char *source,
                                 unsigned char *target, int width);
+
+// Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
+// when the program loads. They are integer code: every version gives the same bytes.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define FILM_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define FILM_CLONES_FOR_AVX2
+#endif
 
 // Whether film_apply_packed_row uses the AVX2 kernel; a test can switch it off.
 bool film_simd_enabled();

@@ -34,7 +34,7 @@ ModalScript::ModalScript()
 void ModalScript::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (scheduledFor || !modal || !modal->isVisible())
+    if (scheduledFor || !modal || !modal->isVisible() || running.contains(modal))
         return;
     if (clock.elapsed() > TIME_LIMIT_MS) {
         reject(modal, QStringLiteral("still open after the time limit"));
@@ -51,7 +51,10 @@ void ModalScript::poll()
     QTimer::singleShot(0, modal, [this, modal] {
         scheduledFor.clear();
         const int step = next++;
-        if (!steps.at(step)(modal)) {
+        running.append(modal);
+        const bool ran = steps.at(step)(modal);
+        running.removeAll(modal);
+        if (!ran) {
             next = step;
             reject(modal, QStringLiteral("not the expected type"));
         }

@@ -45,6 +45,9 @@ private:
     int next = 0;
     // Set while a step waits to run; cleared also when its dialog goes away first.
     QPointer<QWidget> scheduledFor;
+    // Dialogs whose step is running: a step that accepts its dialog may still be inside it
+    // (a confirmation's own event loop) when the polling looks again.
+    QVector<QWidget *> running;
     QStringList unexpected;
 };
 
