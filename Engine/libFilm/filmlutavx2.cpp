@@ -3,6 +3,8 @@
 
 #include "filmlutfast.h"
 
+#include "filmgrain.h"
+
 #include <cstring>
 
 #if defined(__AVX2__)
@@ -38,19 +40,49 @@ inline __m256i pairedWeights(__m256i blue, __m256i other)
     return _mm256_mullo_epi16(blue, _mm256_or_si256(other, _mm256_slli_epi32(other, 16)));
 }
 
-inline void applyEight(const FilmPackedTable *table, const unsigned char *source,
-                       unsigned char *target)
+struct EightPixels
+{
+    __m256i b, g, r; // one pixel per 32-bit lane
+};
+
+// Eight pixels of three bytes. Four bytes are read per pixel: the source must go on for one
+// more byte after the eighth pixel.
+inline EightPixels loadEight(const unsigned char *source)
 {
     const __m256i byteOffsets = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
-    // Four bytes from each pixel: blue, green, red and the next pixel's blue.
     const __m256i pixels
         = _mm256_i32gather_epi32(reinterpret_cast<const int *>(source), byteOffsets, 1);
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
+    return { _mm256_and_si256(pixels, byteMask),
+             _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask),
+             _mm256_and_si256(_mm256_srli_epi32(pixels, 16), byteMask) };
+}
+
+// Writes exactly 24 bytes: the channels' low bytes, blue, green, red per pixel.
+inline void storeEight(__m256i packed, unsigned char *target)
+{
+    // Drop each pixel's fourth byte: twelve bytes per 128-bit half.
+    const __m256i compact = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
+                                             0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    const __m256i bytes = _mm256_shuffle_epi8(packed, compact);
+    alignas(32) unsigned char out[32];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(out), bytes);
+    memcpy(target, out, 12);
+    memcpy(target + 12, out + 16, 12);
+}
+
+inline __m256i packChannels(const EightPixels &p)
+{
+    return _mm256_or_si256(p.b, _mm256_or_si256(_mm256_slli_epi32(p.g, 8),
+                                                 _mm256_slli_epi32(p.r, 16)));
+}
+
+inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
+                       unsigned char *target)
+{
+    const __m256i b = pixel.b, g = pixel.g, r = pixel.r;
     const __m256i fractionMask = _mm256_set1_epi32(FILM_LUT_FRACTION_MASK);
     const __m256i sixteen = _mm256_set1_epi32(FILM_LUT_WEIGHT_ONE);
-    const __m256i b = _mm256_and_si256(pixels, byteMask);
-    const __m256i g = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask);
-    const __m256i r = _mm256_and_si256(_mm256_srli_epi32(pixels, 16), byteMask);
     const __m256i fb = _mm256_and_si256(b, fractionMask);
     const __m256i fg = _mm256_and_si256(g, fractionMask);
     const __m256i fr = _mm256_and_si256(r, fractionMask);
@@ -91,14 +123,47 @@ inline void applyEight(const FilmPackedTable *table, const unsigned char *source
         packed = _mm256_or_si256(
             packed, _mm256_slli_epi32(_mm256_srli_epi32(sum, FILM_LUT_WEIGHT_SHIFT), 8 * c));
     }
-    // Drop each pixel's fourth byte: twelve bytes per 128-bit half.
-    const __m256i compact = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
-                                             0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    const __m256i bytes = _mm256_shuffle_epi8(packed, compact);
-    alignas(32) unsigned char out[32];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(out), bytes);
-    memcpy(target, out, 12);
-    memcpy(target + 12, out + 16, 12);
+    storeEight(packed, target);
+}
+
+inline __m256i clampToByte(__m256i v)
+{
+    return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+}
+
+// v + ((noise x gain) >> 8), the shift arithmetic, clamped to 0..255.
+inline __m256i addGrain(__m256i value, __m256i noise, __m256i gain)
+{
+    return clampToByte(_mm256_add_epi32(
+        value, _mm256_srai_epi32(_mm256_mullo_epi32(noise, gain), FILM_GRAIN_GAIN_SHIFT)));
+}
+
+// The grain of eight pixels: each pixel's own colour picks its cell of gains.
+inline EightPixels grainEight(const unsigned char *paddedGains, const int16_t *noise,
+                              const EightPixels &pixel)
+{
+    const __m256i cell = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_slli_epi32(_mm256_srli_epi32(pixel.r, 4), 8),
+                         _mm256_slli_epi32(_mm256_srli_epi32(pixel.g, 4), 4)),
+        _mm256_srli_epi32(pixel.b, 4));
+    const __m256i gainBytes = _mm256_i32gather_epi32(
+        reinterpret_cast<const int *>(paddedGains),
+        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)), 1);
+    // The noise samples of pixel i are 16-bit values 3i, 3i + 1, 3i + 2: two 32-bit reads.
+    const __m256i sampleOffsets = _mm256_setr_epi32(0, 6, 12, 18, 24, 30, 36, 42);
+    const int *samples = reinterpret_cast<const int *>(noise);
+    const __m256i blueGreen = _mm256_i32gather_epi32(samples, sampleOffsets, 1);
+    const __m256i red = _mm256_i32gather_epi32(
+        samples, _mm256_add_epi32(sampleOffsets, _mm256_set1_epi32(4)), 1);
+    const __m256i byteMask = _mm256_set1_epi32(0xFF);
+    return {
+        addGrain(pixel.b, _mm256_srai_epi32(_mm256_slli_epi32(blueGreen, 16), 16),
+                 _mm256_and_si256(gainBytes, byteMask)),
+        addGrain(pixel.g, _mm256_srai_epi32(blueGreen, 16),
+                 _mm256_and_si256(_mm256_srli_epi32(gainBytes, 8), byteMask)),
+        addGrain(pixel.r, _mm256_srai_epi32(_mm256_slli_epi32(red, 16), 16),
+                 _mm256_and_si256(_mm256_srli_epi32(gainBytes, 16), byteMask)),
+    };
 }
 
 } // namespace
@@ -109,8 +174,26 @@ bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned ch
     int x = 0;
     // The pixel gather reads one byte past the eighth pixel: keep a ninth pixel behind it.
     for (; x + 8 < width; x += 8)
-        applyEight(packed, source + 3 * x, target + 3 * x);
+        tableEight(packed, loadEight(source + 3 * x), target + 3 * x);
     film_apply_packed_row_portable(packed, source + 3 * x, target + 3 * x, width - x);
+    return true;
+}
+
+bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
+                         const FilmPackedTable *table, const unsigned char *source,
+                         unsigned char *target, int width)
+{
+    int x = 0;
+    // Both the pixel and the noise reads go a little past the eighth pixel: keep a ninth.
+    for (; x + 8 < width; x += 8) {
+        const EightPixels grained = grainEight(paddedGains, noise + 3 * x, loadEight(source + 3 * x));
+        if (table)
+            tableEight(table, grained, target + 3 * x);
+        else
+            storeEight(packChannels(grained), target + 3 * x);
+    }
+    film_grain_row_portable(paddedGains, noise + 3 * x, table, source + 3 * x, target + 3 * x,
+                            width - x);
     return true;
 }
 
@@ -118,6 +201,12 @@ bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned ch
 
 bool film_apply_packed_row_avx2(const FilmPackedTable *, const unsigned char *, unsigned char *,
                                 int)
+{
+    return false;
+}
+
+bool film_grain_row_avx2(const unsigned char *, const int16_t *, const FilmPackedTable *,
+                         const unsigned char *, unsigned char *, int)
 {
     return false;
 }

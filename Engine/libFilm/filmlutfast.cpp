@@ -1,5 +1,7 @@
 #include "filmlutfast.h"
 
+#include "filmgrain.h"
+
 #include <atomic>
 
 namespace {
@@ -94,4 +96,23 @@ void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *s
     if (film_simd_enabled() && film_apply_packed_row_avx2(packed, source, target, width))
         return;
     film_apply_packed_row_portable(packed, source, target, width);
+}
+
+void film_grain_row_portable(const unsigned char *paddedGains, const int16_t *noise,
+                             const FilmPackedTable *table, const unsigned char *source,
+                             unsigned char *target, int width)
+{
+    film_overlay_noise_row(source, target, width, noise, paddedGains);
+    if (table)
+        film_apply_packed_row_portable(table, target, target, width);
+}
+
+void film_grain_row(const unsigned char *paddedGains, const int16_t *noise,
+                    const FilmPackedTable *table, const unsigned char *source,
+                    unsigned char *target, int width)
+{
+    if (film_simd_enabled()
+        && film_grain_row_avx2(paddedGains, noise, table, source, target, width))
+        return;
+    film_grain_row_portable(paddedGains, noise, table, source, target, width);
 }

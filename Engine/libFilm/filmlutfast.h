@@ -32,6 +32,19 @@ void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigne
 bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned char *source,
                                 unsigned char *target, int width);
 
+// Grain, then (with a table) colour, of `width` pixels: source plus noise through the gains of
+// each pixel's own colour, clamped, then through the table, to target (may be source). The
+// gains are a grain table with at least one byte of padding after it.
+void film_grain_row(const unsigned char *paddedGains, const int16_t *noise,
+                    const FilmPackedTable *table, const unsigned char *source,
+                    unsigned char *target, int width);
+void film_grain_row_portable(const unsigned char *paddedGains, const int16_t *noise,
+                             const FilmPackedTable *table, const unsigned char *source,
+                             unsigned char *target, int width);
+bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
+                         const FilmPackedTable *table, const unsigned char *source,
+                         unsigned char *target, int width);
+
 // Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
 // when the program loads. They are integer code: every version gives the same bytes.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The wide kernels read four bytes at a cell's three gains.
+constexpr size_t GAIN_PADDING = 4;
+
 int prepareBands(FilmRunPlan *plan, int width)
 {
     plan->bands = static_cast<FilmRunBand *>(calloc(size_t(plan->bandCount), sizeof(FilmRunBand)));
@@ -32,16 +35,15 @@ void runRow(const FilmRunPlan *plan, FilmRunBand *band, int y)
     const unsigned char *source = ctx->state->source + size_t(y) * ctx->stride;
     // The source copy is bottom-up: its row y is the picture's row height - 1 - y.
     unsigned char *target = plan->destination + size_t(ctx->height - 1 - y) * ctx->stride;
-    const unsigned char *colour = source;
     if (plan->hasGrain) {
         film_noise_row(&plan->noise, &band->noiseRows, y, band->noise);
-        film_overlay_noise_row(source, target, width, band->noise, plan->gains);
-        colour = target;
-    }
-    if (plan->hasTable)
-        film_apply_packed_row(plan->table, colour, target, width);
-    else if (!plan->hasGrain)
+        film_grain_row(plan->gains, band->noise, plan->hasTable ? plan->table : nullptr, source,
+                       target, width);
+    } else if (plan->hasTable) {
+        film_apply_packed_row(plan->table, source, target, width);
+    } else {
         memcpy(target, source, size_t(width) * 3);
+    }
     memcpy(target + 3 * width, source + 3 * width, size_t(ctx->stride - 3 * width));
 }
 
@@ -62,7 +64,12 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
 
     plan->hasGrain = state->grain != 0 && state->grainTable.filled;
     if (plan->hasGrain) {
-        plan->gains = state->grainTable.bytes;
+        plan->gains = static_cast<unsigned char *>(calloc(1, FILM_GRAIN_BYTES + GAIN_PADDING));
+        if (!plan->gains) {
+            film_run_release(plan);
+            return -2;
+        }
+        memcpy(plan->gains, state->grainTable.bytes, FILM_GRAIN_BYTES);
         if (film_noise_plan_create(&plan->noise, width, height, state->grain,
                                    state->grainIntensity, state->grainSize)
             != 0) {
@@ -111,6 +118,7 @@ void film_run_release(FilmRunPlan *plan)
         free(plan->bands);
     }
     film_noise_plan_release(&plan->noise);
+    free(plan->gains);
     free(plan->table);
     *plan = FilmRunPlan {};
 }

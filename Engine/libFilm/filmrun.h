@@ -22,7 +22,7 @@ struct FilmRunPlan
     unsigned char *destination;
     int hasGrain;
     FilmNoisePlan noise;
-    const unsigned char *gains;
+    unsigned char *gains; // the grain table, padded for the wide reads of the fast kernels
     int hasTable;
     FilmPackedTable *table;
     int bandCount;
