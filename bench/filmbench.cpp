@@ -5,6 +5,7 @@
 //
 //   filmbench [repetitions]
 
+#include "filmbands.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
@@ -81,12 +82,7 @@ void runFast(FilmContext *ctx, unsigned char *out, int threads)
     FilmRunPlan plan;
     if (film_run_prepare(ctx, out, WIDTH, HEIGHT, STRIDE, threads, &plan) != 0)
         std::abort();
-    std::vector<std::thread> helpers;
-    for (int b = 1; b < plan.bandCount; ++b)
-        helpers.emplace_back(film_run_band, &plan, b);
-    film_run_band(&plan, 0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    runFilmBands(plan);
     film_run_release(&plan);
 }
 

@@ -3,6 +3,7 @@
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
+#include "filmbands.h"
 #include "filmrun.h"
 #include "filmstoreloader.h"
 
@@ -10,8 +11,6 @@
 #include <QReadLocker>
 #include <QThread>
 
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -142,7 +141,7 @@ int IQFilmEngine::process(unsigned char *destination, int width, int height, int
         return -1;
     if (prepared != 0) // short of memory for the fast run: the plain run needs less of it
         return film_process(&context, destination, width, height, stride);
-    runBands(plan);
+    runFilmBands(plan);
     film_run_release(&plan);
     return 0;
 }
@@ -162,22 +161,6 @@ int IQFilmEngine::bandCount(int height) const
     return qMax(1, qMin(threads, most));
 }
 
-void IQFilmEngine::runBands(const FilmRunPlan &plan)
-{
-    std::vector<std::thread> helpers;
-    int band = 1;
-    try {
-        for (; band < plan.bandCount; ++band)
-            helpers.emplace_back(film_run_band, &plan, band);
-    } catch (...) {
-        // No thread to be had: this one does the remaining bands.
-        for (; band < plan.bandCount; ++band)
-            film_run_band(&plan, band);
-    }
-    film_run_band(&plan, 0);
-    for (std::thread &helper : helpers)
-        helper.join();
-}
 
 void IQFilmEngine::release()
 {

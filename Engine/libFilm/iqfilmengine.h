@@ -49,7 +49,6 @@ private:
     int selectFromStore(int (*select)(FilmState *, int), int number,
                         int IQFilmEngineParam::*recorded);
     int bandCount(int height) const;
-    static void runBands(const FilmRunPlan &plan);
 
     mutable QMutex mutex;
     FilmContext context;

@@ -1,6 +1,7 @@
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
+#include "testfiles.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -37,19 +38,6 @@ QImage readOriented(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -175,9 +163,9 @@ void tst_TintreelCli::orientationIsAppliedAndAlphaKept()
 void tst_TintreelCli::failedInputsDoNotStopTheOthers()
 {
     const QString empty = dir->filePath("empty.jpg");
-    writeFile(empty, QByteArray());
+    QVERIFY(writeFile(empty, QByteArray()));
     const QString text = dir->filePath("notes.png");
-    writeFile(text, "not a picture at all\n");
+    QVERIFY(writeFile(text, "not a picture at all\n"));
     const QString missing = dir->filePath("missing.jpg");
     QDir(dir->path()).mkdir("out");
     const QString outDir = dir->filePath("out");
@@ -235,7 +223,7 @@ void tst_TintreelCli::failuresLeaveExistingFilesIntact()
     QVERIFY(QImage(photo).save(existing));
     const QByteArray before = fileBytes(existing);
     const QString broken = dir->filePath("broken.jpg");
-    writeFile(broken, fileBytes(photo).left(300));
+    QVERIFY(writeFile(broken, fileBytes(photo).left(300)));
 
     CliRun run;
     if (failure == "input")

@@ -1,6 +1,7 @@
 #include "imageexport.h"
 #include "iqsettings.h"
 #include "modalscript.h"
+#include "testfiles.h"
 #include "tmpfsmount.h"
 
 #include <QBuffer>
@@ -60,18 +61,6 @@ qint64 roundedUpToPages(qint64 bytes)
 {
     const qint64 page = TmpfsMount::pageSize();
     return (bytes + page - 1) / page * page;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList filesIn(const QString &folder)
@@ -213,7 +202,7 @@ void tst_ImageExport::writeOutcomes()
         QSKIP(qPrintable(mount->error()));
     const QString path = folder + QLatin1Char('/') + fileName;
     if (overwrites)
-        QVERIFY(writeBytes(path, oldFile));
+        QVERIFY(writeFile(path, oldFile));
     if (disk == Disk::ReadOnly)
         QVERIFY2(mount->remount(QStringLiteral("ro")), qPrintable(mount->error()));
 

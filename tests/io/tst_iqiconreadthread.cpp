@@ -1,5 +1,5 @@
 #include "iqiconreadthread.h"
-#include "readertestfiles.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

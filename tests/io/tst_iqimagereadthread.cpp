@@ -1,7 +1,7 @@
 #include "imagefiles.h"
 #include "iqimagereadthread.h"
 #include "picturereader.h"
-#include "readertestfiles.h"
+#include "testfiles.h"
 
 #include <QColorSpace>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 #include "iniformat.h"
 #include "iqsettings.h"
+#include "testfiles.h"
 #include "tmpfsmount.h"
 
 #include <QDir>
@@ -19,18 +20,6 @@ const QString OPEN_KEY = QStringLiteral("/app/lastOpenDir");
 const QString SAVE_KEY = QStringLiteral("/app/lastSaveDir");
 
 enum class SettingsFault { RoomForTheLockOnly, NoRoom, ReadOnly };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString makeFolder(const QString &path)
 {
@@ -157,7 +146,7 @@ void tst_IQSettings::rememberedFolderOrFallback()
     if (!stored.isEmpty()) {
         storedPath = dir->filePath(stored);
         if (stored.endsWith(QLatin1String(".jpg")))
-            QVERIFY(writeBytes(storedPath, "not a folder"));
+            QVERIFY(writeFile(storedPath, "not a folder"));
         else
             makeFolder(storedPath);
         rememberFolder(*openSettingsIn(settingsFolder), OPEN_KEY, storedPath);
@@ -262,7 +251,7 @@ void tst_IQSettings::corruptFileFallsBackAndIsRepaired()
 
     const QString settingsFolder = makeFolder(dir->filePath(QStringLiteral("settings")));
     const QString ini = settingsFolder + QStringLiteral("/IQSettings.ini");
-    QVERIFY(writeBytes(ini, content));
+    QVERIFY(writeFile(ini, content));
 
     auto settings = openSettingsIn(settingsFolder);
     QCOMPARE(rememberedFolder(*settings, OPEN_KEY), pictures);
@@ -341,7 +330,7 @@ void tst_IQSettings::staleLockFromACrashedRunIsTakenOver()
     const QByteArray lock = QByteArray::number(4194303) + '\n'
         + QCoreApplication::applicationName().toUtf8() + '\n'
         + QSysInfo::machineHostName().toUtf8() + '\n';
-    QVERIFY(writeBytes(settingsFolder + QStringLiteral("/IQSettings.ini.lock"), lock));
+    QVERIFY(writeFile(settingsFolder + QStringLiteral("/IQSettings.ini.lock"), lock));
 
     const QString opened = makeFolder(dir->filePath(QStringLiteral("opened")));
     rememberFolder(*openSettingsIn(settingsFolder), OPEN_KEY, opened);

@@ -1,5 +1,6 @@
 // The fast run (row by row, packed table, SIMD, bands) against the plain reference run.
 
+#include "filmbands.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
@@ -11,7 +12,6 @@
 #include <QtTest>
 
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -105,12 +105,7 @@ std::vector<unsigned char> fast(const Picture &picture, const Look &look, int ba
         != 0)
         out.clear();
     else {
-        std::vector<std::thread> threads;
-        for (int b = 1; b < plan.bandCount; ++b)
-            threads.emplace_back(film_run_band, &plan, b);
-        film_run_band(&plan, 0);
-        for (std::thread &t : threads)
-            t.join();
+        runFilmBands(plan);
         film_run_release(&plan);
     }
     film_release(&ctx);

@@ -1,5 +1,5 @@
-#ifndef READERTESTFILES_H
-#define READERTESTFILES_H
+#ifndef TESTFILES_H
+#define TESTFILES_H
 
 #include <QByteArray>
 #include <QDir>
@@ -27,4 +27,11 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-#endif // READERTESTFILES_H
+// The file's bytes, or nothing when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+#endif // TESTFILES_H

@@ -1,4 +1,4 @@
-#include "readertestfiles.h"
+#include "testfiles.h"
 
 #include <QtEndian>
 
