@@ -51,7 +51,8 @@ void IQIconReadThread::run()
     QImage tile;
     try {
         tile = composeTile(readSmall());
-    } catch (const std::bad_alloc &) {
+    } catch (...) {
+        // Nothing may leave a pool thread: an unreadable file is a transparent tile.
         tile = composeTile(QImage());
     }
     emit readFinished(tile, index);
