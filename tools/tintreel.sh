@@ -35,7 +35,7 @@ build_project() {
 run_program() {
     # Until the main window exists, the film tool shows the engine on a sample photo.
     local result="$build/sample-velvia.png"
-    "$build/tools/cli/tintreel-cli" --film "Fuji Velvia 50" --contrast 2 --grain film \
+    "$build/tools/cli/tintreel-cli" --film "Fuji Velvia 50" --grain film \
         "$root/docs/samples/canon-s30.jpg" -o "$result" >/dev/null
     echo "The sample photo with the Fuji Velvia 50 look: $result"
 }
