@@ -197,7 +197,58 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
     return true;
 }
 
+namespace {
+
+// Two 16-bit weights as one 32-bit pair for a multiply-add (the weights are never negative).
+inline int weightPair(int lower, int upper)
+{
+    return lower | upper << 16;
+}
+
+// The four taps of one output sample, all three channels: pairs of taps interleaved so that
+// one multiply-add weighs two taps. Four 16-bit values are read at each tap; the fourth
+// belongs to the next sample and is dropped with the result's fourth lane.
+inline __m128i zoomedSample(const FilmZoomTap &tap, const int16_t *crop)
+{
+    auto load = [crop](int t) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(crop + 3 * t));
+    };
+    const __m128i first = _mm_madd_epi16(_mm_unpacklo_epi16(load(tap.tap[0]), load(tap.tap[1])),
+                                         _mm_set1_epi32(weightPair(tap.weight[0], tap.weight[1])));
+    const __m128i second = _mm_madd_epi16(_mm_unpacklo_epi16(load(tap.tap[2]), load(tap.tap[3])),
+                                          _mm_set1_epi32(weightPair(tap.weight[2], tap.weight[3])));
+    return _mm_srai_epi32(_mm_add_epi32(first, second), FILM_ZOOM_WEIGHT_SHIFT);
+}
+
+} // namespace
+
+bool film_zoom_row_avx2(const FilmZoomTap *taps, const int16_t *crop, int16_t *wide, int width)
+{
+    // Four values are written per sample, the fourth being overwritten by the next sample;
+    // the last sample is left to the caller. Weights sum to at most 1024: the shifted sums fit
+    // 16 bits and the pack never saturates.
+    int x = 0;
+    for (; x + 2 < width; x += 2) {
+        const __m256i sums = _mm256_setr_m128i(zoomedSample(taps[x], crop),
+                                               zoomedSample(taps[x + 1], crop));
+        const __m256i packed = _mm256_packs_epi32(sums, sums);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(wide + 3 * x), _mm256_castsi256_si128(packed));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(wide + 3 * x + 3),
+                         _mm256_extracti128_si256(packed, 1));
+    }
+    for (; x + 1 < width; ++x) {
+        const __m128i sum = zoomedSample(taps[x], crop);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(wide + 3 * x), _mm_packs_epi32(sum, sum));
+    }
+    return true;
+}
+
 #else
+
+bool film_zoom_row_avx2(const FilmZoomTap *, const int16_t *, int16_t *, int)
+{
+    return false;
+}
 
 bool film_apply_packed_row_avx2(const FilmPackedTable *, const unsigned char *, unsigned char *,
                                 int)

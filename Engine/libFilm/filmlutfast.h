@@ -45,6 +45,13 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
                          const FilmPackedTable *table, const unsigned char *source,
                          unsigned char *target, int width);
 
+struct FilmZoomTap;
+
+// The noise zoom along a row: samples 0..width-2 of `wide` from the crop row through their
+// taps (the last sample is the caller's). The crop row must have one more 16-bit value after
+// its last sample. False when the AVX2 build or processor is missing.
+bool film_zoom_row_avx2(const FilmZoomTap *taps, const int16_t *crop, int16_t *wide, int width);
+
 // Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
 // when the program loads. They are integer code: every version gives the same bytes.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)

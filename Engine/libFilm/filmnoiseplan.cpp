@@ -43,7 +43,10 @@ void makeWideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropRow, in
         = size_t(plan->cropY + cropRow) * size_t(plan->width) + size_t(plan->cropX);
     const int16_t *crop = rows->crop;
     copyTiled(plan, position, plan->cropWidth, rows->crop);
-    for (int x = 0; x < plan->width; ++x) {
+    int x = 0;
+    if (film_simd_enabled() && film_zoom_row_avx2(plan->rowTaps, crop, wide, plan->width))
+        x = plan->width - 1;
+    for (; x < plan->width; ++x) {
         const FilmZoomTap &tap = plan->rowTaps[x];
         const int16_t *a = crop + 3 * tap.tap[0], *b = crop + 3 * tap.tap[1],
                       *c = crop + 3 * tap.tap[2], *d = crop + 3 * tap.tap[3];
@@ -152,7 +155,8 @@ int film_noise_rows_create(FilmNoiseRows *rows, const FilmNoisePlan *plan)
     rows->cropRow = static_cast<int *>(malloc(size_t(rows->slotCount) * sizeof(int)));
     rows->wide = static_cast<int16_t *>(
         malloc(size_t(rows->slotCount) * size_t(plan->width) * 3 * sizeof(int16_t)));
-    rows->crop = static_cast<int16_t *>(malloc(size_t(plan->cropWidth) * 3 * sizeof(int16_t)));
+    // One value more than the crop row: the wide kernel reads four values at the last sample.
+    rows->crop = static_cast<int16_t *>(calloc(size_t(plan->cropWidth) * 3 + 1, sizeof(int16_t)));
     if (!rows->cropRow || !rows->wide || !rows->crop) {
         film_noise_rows_release(rows);
         return -2;
