@@ -12,16 +12,29 @@
 
 namespace {
 
+// Four 64-bit entries by plain loads: on processors whose gather instructions are slow, eight
+// loads and a few shuffles cost less.
+inline __m256i loadFour(const uint64_t *base, const int *index, int a, int b, int c, int d)
+{
+    const __m128i low = _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(base + index[a]))),
+                     reinterpret_cast<const double *>(base + index[b])));
+    const __m128i high = _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(base + index[c]))),
+                     reinterpret_cast<const double *>(base + index[d])));
+    return _mm256_setr_m128i(low, high);
+}
+
 // The trilinear sum of one channel for eight pixels: per pixel one 64-bit load of its cell's
 // eight corners, eight 16-bit weights, two multiply-adds and a horizontal sum.
-inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i firstCells,
-                          __m128i secondCells, const __m256i weights[4])
+inline __m256i weighCubes(const FilmPackedTable *table, int channel, const int *entries,
+                          const __m256i weights[4])
 {
-    const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][channel]);
+    const uint64_t *cubes = &table->cube[0][channel];
     // Pixels 0, 1, 4, 5 and 2, 3, 6, 7: unpacking the bytes then gives one pixel per 128-bit
     // half, in the halves' order of the weights.
-    const __m256i first = _mm256_i32gather_epi64(cubes, firstCells, 8);
-    const __m256i second = _mm256_i32gather_epi64(cubes, secondCells, 8);
+    const __m256i first = loadFour(cubes, entries, 0, 1, 4, 5);
+    const __m256i second = loadFour(cubes, entries, 2, 3, 6, 7);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i sums[4] = {
         _mm256_madd_epi16(_mm256_unpacklo_epi8(first, zero), weights[0]), // pixels 0 | 4
@@ -45,17 +58,21 @@ struct EightPixels
     __m256i b, g, r; // one pixel per 32-bit lane
 };
 
-// Eight pixels of three bytes. Four bytes are read per pixel: the source must go on for one
-// more byte after the eighth pixel.
+// Eight pixels of three bytes, one per 32-bit lane: two 16-byte loads that together cover
+// exactly the 24 bytes, spread by one shuffle.
 inline EightPixels loadEight(const unsigned char *source)
 {
-    const __m256i byteOffsets = _mm256_setr_epi32(0, 3, 6, 9, 12, 15, 18, 21);
-    const __m256i pixels
-        = _mm256_i32gather_epi32(reinterpret_cast<const int *>(source), byteOffsets, 1);
+    const __m256i bytes = _mm256_setr_m128i(
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(source)),
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + 8)));
+    // Pixels 0..3 are bytes 0..11 of the first half, pixels 4..7 bytes 4..15 of the second.
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+                                            4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+    const __m256i pixels = _mm256_shuffle_epi8(bytes, spread);
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
     return { _mm256_and_si256(pixels, byteMask),
              _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask),
-             _mm256_and_si256(_mm256_srli_epi32(pixels, 16), byteMask) };
+             _mm256_srli_epi32(pixels, 16) };
 }
 
 // Writes exactly 24 bytes: the channels' low bytes, blue, green, red per pixel.
@@ -92,11 +109,9 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
                                             _mm256_set1_epi32(FILM_LUT_STEP_GREEN))),
         _mm256_mullo_epi32(_mm256_srli_epi32(r, 4), _mm256_set1_epi32(FILM_LUT_STEP_RED)));
     // Cubes are three 8-byte entries per cell.
-    const __m256i entry = _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell));
-    const __m256i split
-        = _mm256_permutevar8x32_epi32(entry, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-    const __m128i firstCells = _mm256_castsi256_si128(split);
-    const __m128i secondCells = _mm256_extracti128_si256(split, 1);
+    alignas(32) int entries[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(entries),
+                       _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
 
     // The eight corner weights of each pixel, as four (blue lower, blue upper) pairs in the
     // order of the cube's bytes, then turned so that each 128-bit half holds one pixel's.
@@ -119,7 +134,7 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
 
     __m256i packed = _mm256_setzero_si256();
     for (int c = 0; c < 3; ++c) {
-        const __m256i sum = weighCubes(table, c, firstCells, secondCells, weights);
+        const __m256i sum = weighCubes(table, c, entries, weights);
         packed = _mm256_or_si256(
             packed, _mm256_slli_epi32(_mm256_srli_epi32(sum, FILM_LUT_WEIGHT_SHIFT), 8 * c));
     }
@@ -138,6 +153,40 @@ inline __m256i addGrain(__m256i value, __m256i noise, __m256i gain)
         value, _mm256_srai_epi32(_mm256_mullo_epi32(noise, gain), FILM_GRAIN_GAIN_SHIFT)));
 }
 
+// Eight 32-bit values at the given byte offsets, by plain loads.
+inline __m256i loadEightWords(const unsigned char *base, const int *offset)
+{
+    auto word = [base](int at) {
+        int value;
+        memcpy(&value, base + at, sizeof value);
+        return value;
+    };
+    return _mm256_setr_epi32(word(offset[0]), word(offset[1]), word(offset[2]), word(offset[3]),
+                             word(offset[4]), word(offset[5]), word(offset[6]), word(offset[7]));
+}
+
+// The noise of eight pixels (24 samples of 16 bits, three per pixel), as (blue | green << 16)
+// and (red | next blue << 16) per pixel: two overlapping loads per 128-bit half and shuffles.
+inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
+{
+    auto load = [noise](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(noise + at)); };
+    // First half: samples 0..7 and 4..11 (pixels 0..3); second: 12..19 and 16..23 (4..7).
+    const __m256i early = _mm256_setr_m128i(load(0), load(12));
+    const __m256i late = _mm256_setr_m128i(load(4), load(16));
+    // Pixels 0..2 of a half come from its early samples, pixel 3 from its late ones.
+    const __m256i blueGreenEarly = _mm256_setr_epi8(0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1,
+                                                    0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1);
+    const __m256i blueGreenLate = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13,
+                                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13);
+    const __m256i redEarly = _mm256_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                              4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i redLate = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1,
+                                             -1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    *blueGreen = _mm256_or_si256(_mm256_shuffle_epi8(early, blueGreenEarly),
+                                 _mm256_shuffle_epi8(late, blueGreenLate));
+    *red = _mm256_or_si256(_mm256_shuffle_epi8(early, redEarly), _mm256_shuffle_epi8(late, redLate));
+}
+
 // The grain of eight pixels: each pixel's own colour picks its cell of gains.
 inline EightPixels grainEight(const unsigned char *paddedGains, const int16_t *noise,
                               const EightPixels &pixel)
@@ -146,15 +195,12 @@ inline EightPixels grainEight(const unsigned char *paddedGains, const int16_t *n
         _mm256_add_epi32(_mm256_slli_epi32(_mm256_srli_epi32(pixel.r, 4), 8),
                          _mm256_slli_epi32(_mm256_srli_epi32(pixel.g, 4), 4)),
         _mm256_srli_epi32(pixel.b, 4));
-    const __m256i gainBytes = _mm256_i32gather_epi32(
-        reinterpret_cast<const int *>(paddedGains),
-        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)), 1);
-    // The noise samples of pixel i are 16-bit values 3i, 3i + 1, 3i + 2: two 32-bit reads.
-    const __m256i sampleOffsets = _mm256_setr_epi32(0, 6, 12, 18, 24, 30, 36, 42);
-    const int *samples = reinterpret_cast<const int *>(noise);
-    const __m256i blueGreen = _mm256_i32gather_epi32(samples, sampleOffsets, 1);
-    const __m256i red = _mm256_i32gather_epi32(
-        samples, _mm256_add_epi32(sampleOffsets, _mm256_set1_epi32(4)), 1);
+    alignas(32) int gainOffsets[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(gainOffsets),
+                       _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
+    const __m256i gainBytes = loadEightWords(paddedGains, gainOffsets);
+    __m256i blueGreen, red;
+    loadNoise(noise, &blueGreen, &red);
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
     return {
         addGrain(pixel.b, _mm256_srai_epi32(_mm256_slli_epi32(blueGreen, 16), 16),
@@ -172,8 +218,7 @@ bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned ch
                                 unsigned char *target, int width)
 {
     int x = 0;
-    // The pixel gather reads one byte past the eighth pixel: keep a ninth pixel behind it.
-    for (; x + 8 < width; x += 8)
+    for (; x + 8 <= width; x += 8)
         tableEight(packed, loadEight(source + 3 * x), target + 3 * x);
     film_apply_packed_row_portable(packed, source + 3 * x, target + 3 * x, width - x);
     return true;
@@ -184,8 +229,7 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
                          unsigned char *target, int width)
 {
     int x = 0;
-    // Both the pixel and the noise reads go a little past the eighth pixel: keep a ninth.
-    for (; x + 8 < width; x += 8) {
+    for (; x + 8 <= width; x += 8) {
         const EightPixels grained = grainEight(paddedGains, noise + 3 * x, loadEight(source + 3 * x));
         if (table)
             tableEight(table, grained, target + 3 * x);
