@@ -25,33 +25,32 @@ inline __m256i loadFour(const uint64_t *base, const int *index, int a, int b, in
     return _mm256_setr_m128i(low, high);
 }
 
+// Per-pixel weights of the cube's corners, arranged like the cubes loadFour puts together:
+// blue as a byte pair (16 - fb, fb) for each of the four blue-axis pairs, then green and red
+// as four 16-bit products for the four blue-interpolated values.
+struct CubeWeights
+{
+    __m256i blue[2]; // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7
+    __m256i greenRed[2];
+};
+
 // The trilinear sum of one channel for eight pixels: per pixel one 64-bit load of its cell's
-// eight corners, eight 16-bit weights, two multiply-adds and a horizontal sum.
+// eight corners; a byte multiply-add interpolates along blue, a 16-bit multiply-add along green
+// and red, a horizontal add finishes. At most 255 x 16 after the first, 2 x 4080 x 256 after
+// the second: exact integers, the same sum as the eight products.
 inline __m256i weighCubes(const FilmPackedTable *table, int channel, const int *entries,
-                          const __m256i weights[4])
+                          const CubeWeights &weights)
 {
     const uint64_t *cubes = &table->cube[0][channel];
-    // Pixels 0, 1, 4, 5 and 2, 3, 6, 7: unpacking the bytes then gives one pixel per 128-bit
-    // half, in the halves' order of the weights.
     const __m256i first = loadFour(cubes, entries, 0, 1, 4, 5);
     const __m256i second = loadFour(cubes, entries, 2, 3, 6, 7);
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i sums[4] = {
-        _mm256_madd_epi16(_mm256_unpacklo_epi8(first, zero), weights[0]), // pixels 0 | 4
-        _mm256_madd_epi16(_mm256_unpackhi_epi8(first, zero), weights[1]), // pixels 1 | 5
-        _mm256_madd_epi16(_mm256_unpacklo_epi8(second, zero), weights[2]), // pixels 2 | 6
-        _mm256_madd_epi16(_mm256_unpackhi_epi8(second, zero), weights[3]), // pixels 3 | 7
-    };
-    // Four partial sums per pixel, added up into pixels 0..3 | 4..7.
-    return _mm256_hadd_epi32(_mm256_hadd_epi32(sums[0], sums[1]),
-                             _mm256_hadd_epi32(sums[2], sums[3]));
+    const __m256i firstSums = _mm256_madd_epi16(_mm256_maddubs_epi16(first, weights.blue[0]),
+                                                weights.greenRed[0]);
+    const __m256i secondSums = _mm256_madd_epi16(_mm256_maddubs_epi16(second, weights.blue[1]),
+                                                 weights.greenRed[1]);
+    return _mm256_hadd_epi32(firstSums, secondSums); // pixels 0..3 | 4..7
 }
 
-inline __m256i pairedWeights(__m256i blue, __m256i other)
-{
-    // (16 - fb, fb) times one green-red weight, both halves at once: at most 4096.
-    return _mm256_mullo_epi16(blue, _mm256_or_si256(other, _mm256_slli_epi32(other, 16)));
-}
 
 struct EightPixels
 {
@@ -113,23 +112,17 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
     _mm256_store_si256(reinterpret_cast<__m256i *>(entries),
                        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
 
-    // The eight corner weights of each pixel, as four (blue lower, blue upper) pairs in the
-    // order of the cube's bytes, then turned so that each 128-bit half holds one pixel's.
-    const __m256i gl = _mm256_sub_epi32(sixteen, fg), rl = _mm256_sub_epi32(sixteen, fr);
-    const __m256i blue = _mm256_or_si256(_mm256_sub_epi32(sixteen, fb), _mm256_slli_epi32(fb, 16));
-    const __m256i pair0 = pairedWeights(blue, _mm256_mullo_epi16(gl, rl));
-    const __m256i pair1 = pairedWeights(blue, _mm256_mullo_epi16(fg, rl));
-    const __m256i pair2 = pairedWeights(blue, _mm256_mullo_epi16(gl, fr));
-    const __m256i pair3 = pairedWeights(blue, _mm256_mullo_epi16(fg, fr));
-    const __m256i low01 = _mm256_unpacklo_epi32(pair0, pair1);
-    const __m256i low23 = _mm256_unpacklo_epi32(pair2, pair3);
-    const __m256i high01 = _mm256_unpackhi_epi32(pair0, pair1);
-    const __m256i high23 = _mm256_unpackhi_epi32(pair2, pair3);
-    const __m256i weights[4] = {
-        _mm256_unpacklo_epi64(low01, low23), // pixels 0 | 4
-        _mm256_unpackhi_epi64(low01, low23), // pixels 1 | 5
-        _mm256_unpacklo_epi64(high01, high23), // pixels 2 | 6
-        _mm256_unpackhi_epi64(high01, high23), // pixels 3 | 7
+    // Blue: the byte pair (16 - fb, fb), repeated for the four blue-axis pairs of a cube.
+    const __m256i bluePair = _mm256_or_si256(_mm256_sub_epi32(sixteen, fb), _mm256_slli_epi32(fb, 8));
+    const __m256i blueTwice = _mm256_or_si256(bluePair, _mm256_slli_epi32(bluePair, 16));
+    // Green and red: (16 - fg, fg) times (16 - fr), then times fr, as 16-bit pairs.
+    const __m256i greenPair = _mm256_or_si256(_mm256_sub_epi32(sixteen, fg), _mm256_slli_epi32(fg, 16));
+    const __m256i redLower = _mm256_sub_epi32(sixteen, fr);
+    const __m256i nearRed = _mm256_mullo_epi16(greenPair, _mm256_or_si256(redLower, _mm256_slli_epi32(redLower, 16)));
+    const __m256i farRed = _mm256_mullo_epi16(greenPair, _mm256_or_si256(fr, _mm256_slli_epi32(fr, 16)));
+    const CubeWeights weights = {
+        { _mm256_unpacklo_epi32(blueTwice, blueTwice), _mm256_unpackhi_epi32(blueTwice, blueTwice) },
+        { _mm256_unpacklo_epi32(nearRed, farRed), _mm256_unpackhi_epi32(nearRed, farRed) },
     };
 
     __m256i packed = _mm256_setzero_si256();
