@@ -280,7 +280,44 @@ bool film_zoom_row_avx2(const FilmZoomTap *taps, const int16_t *crop, int16_t *w
     return true;
 }
 
+bool film_combine_rows_avx2(const int16_t *const *taps, const int *weights, int samples,
+                            int16_t *out)
+{
+    // Taps two by two, interleaved, so that one multiply-add weighs two rows; sixteen samples
+    // per round. Weights sum to at most 1024: the shifted sums fit 16 bits.
+    const __m256i firstWeights = _mm256_set1_epi32(weightPair(weights[0], weights[1]));
+    const __m256i secondWeights = _mm256_set1_epi32(weightPair(weights[2], weights[3]));
+    auto load = [](const int16_t *at) {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+    };
+    int i = 0;
+    for (; i + 16 <= samples; i += 16) {
+        const __m256i a = load(taps[0] + i), b = load(taps[1] + i);
+        const __m256i c = load(taps[2] + i), d = load(taps[3] + i);
+        const __m256i low = _mm256_add_epi32(
+            _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), firstWeights),
+            _mm256_madd_epi16(_mm256_unpacklo_epi16(c, d), secondWeights));
+        const __m256i high = _mm256_add_epi32(
+            _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), firstWeights),
+            _mm256_madd_epi16(_mm256_unpackhi_epi16(c, d), secondWeights));
+        // Unpacking and packing both work within 128-bit halves: the order comes back.
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i),
+                            _mm256_packs_epi32(_mm256_srai_epi32(low, FILM_ZOOM_WEIGHT_SHIFT),
+                                               _mm256_srai_epi32(high, FILM_ZOOM_WEIGHT_SHIFT)));
+    }
+    for (; i < samples; ++i)
+        out[i] = static_cast<int16_t>((weights[0] * taps[0][i] + weights[1] * taps[1][i]
+                                       + weights[2] * taps[2][i] + weights[3] * taps[3][i])
+                                      >> FILM_ZOOM_WEIGHT_SHIFT);
+    return true;
+}
+
 #else
+
+bool film_combine_rows_avx2(const int16_t *const *, const int *, int, int16_t *)
+{
+    return false;
+}
 
 bool film_zoom_row_avx2(const FilmZoomTap *, const int16_t *, int16_t *, int)
 {

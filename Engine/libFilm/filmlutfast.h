@@ -52,6 +52,11 @@ struct FilmZoomTap;
 // its last sample. False when the AVX2 build or processor is missing.
 bool film_zoom_row_avx2(const FilmZoomTap *taps, const int16_t *crop, int16_t *wide, int width);
 
+// The column pass of the noise zoom: out = (sum of weight k x row k) >> 10 over `samples`
+// samples of four rows. False when the AVX2 build or processor is missing.
+bool film_combine_rows_avx2(const int16_t *const *taps, const int *weights, int samples,
+                            int16_t *out);
+
 // Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
 // when the program loads. They are integer code: every version gives the same bytes.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)

@@ -184,5 +184,6 @@ void film_noise_row(const FilmNoisePlan *plan, FilmNoiseRows *rows, int y, int16
     const int16_t *taps[CUBIC_TAPS];
     for (int k = 0; k < CUBIC_TAPS; ++k)
         taps[k] = wideRow(plan, rows, tap.tap[k], tap);
-    combineRows(taps, tap.weight, plan->width * 3, out);
+    if (!film_simd_enabled() || !film_combine_rows_avx2(taps, tap.weight, plan->width * 3, out))
+        combineRows(taps, tap.weight, plan->width * 3, out);
 }
