@@ -104,6 +104,11 @@ void film_run_band(const FilmRunPlan *plan, int band)
     const int height = plan->ctx->height;
     const int begin = int(int64_t(height) * band / plan->bandCount);
     const int end = int(int64_t(height) * (band + 1) / plan->bandCount);
+    film_run_rows(plan, band, begin, end);
+}
+
+void film_run_rows(const FilmRunPlan *plan, int band, int begin, int end)
+{
     for (int y = begin; y < end; ++y)
         runRow(plan, &plan->bands[band], y);
 }

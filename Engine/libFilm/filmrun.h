@@ -38,6 +38,10 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
 // Rows of band `band` (0..bandCount-1); bands touch disjoint rows of the destination.
 void film_run_band(const FilmRunPlan *plan, int band);
 
+// Rows begin..end-1 with the scratch buffers of band `band`: a thread that owns band's
+// scratch may run any rows, in any order, as long as no two threads run the same row.
+void film_run_rows(const FilmRunPlan *plan, int band, int begin, int end);
+
 void film_run_release(FilmRunPlan *plan);
 
 // The whole run on the calling thread, as one band.
