@@ -1,6 +1,9 @@
 #include "filmlutfast.h"
 
+#include "filmcolor.h"
 #include "filmgrain.h"
+
+#include <cstring>
 
 #include <atomic>
 
@@ -21,9 +24,8 @@ bool processorHasAvx2()
 
 void film_pack_table(const unsigned char *table, FilmPackedTable *packed)
 {
+    memcpy(packed->planes, table, FILM_LUT_BYTES);
     for (int n = 0; n < FILM_LUT_PLANE; ++n) {
-        packed->node[n] = uint32_t(table[n]) | uint32_t(table[FILM_LUT_PLANE + n]) << 8
-            | uint32_t(table[2 * FILM_LUT_PLANE + n]) << 16;
         // Nodes at the top of an axis start no cell; no lookup reads their cube.
         const int i = n % FILM_LUT_NODES, j = n / FILM_LUT_NODES % FILM_LUT_NODES,
                   k = n / FILM_LUT_STEP_RED;
@@ -45,34 +47,9 @@ void film_pack_table(const unsigned char *table, FilmPackedTable *packed)
 void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigned char *source,
                                     unsigned char *target, int width)
 {
-    const uint32_t *node = packed->node;
-    for (int x = 0; x < width; ++x) {
-        const int b = source[3 * x], g = source[3 * x + 1], r = source[3 * x + 2];
-        const int fb = b & FILM_LUT_FRACTION_MASK, fg = g & FILM_LUT_FRACTION_MASK,
-                  fr = r & FILM_LUT_FRACTION_MASK;
-        const int base = (b >> FILM_LUT_CELL_SHIFT) * FILM_LUT_STEP_BLUE
-            + (g >> FILM_LUT_CELL_SHIFT) * FILM_LUT_STEP_GREEN
-            + (r >> FILM_LUT_CELL_SHIFT) * FILM_LUT_STEP_RED;
-        const uint32_t *c = node + base;
-        const uint32_t corner[8] = {
-            c[0], c[FILM_LUT_STEP_BLUE],
-            c[FILM_LUT_STEP_GREEN], c[FILM_LUT_STEP_GREEN + FILM_LUT_STEP_BLUE],
-            c[FILM_LUT_STEP_RED], c[FILM_LUT_STEP_RED + FILM_LUT_STEP_BLUE],
-            c[FILM_LUT_STEP_RED + FILM_LUT_STEP_GREEN],
-            c[FILM_LUT_STEP_RED + FILM_LUT_STEP_GREEN + FILM_LUT_STEP_BLUE],
-        };
-        const int wb[2] = { FILM_LUT_WEIGHT_ONE - fb, fb };
-        const int wg[2] = { FILM_LUT_WEIGHT_ONE - fg, fg };
-        const int wr[2] = { FILM_LUT_WEIGHT_ONE - fr, fr };
-        for (int p = 0; p < 3; ++p) {
-            const int shift = 8 * p;
-            int sum = 0;
-            for (int k = 0; k < 8; ++k)
-                sum += int((corner[k] >> shift) & 0xFF) * wb[k & 1] * wg[(k >> 1) & 1]
-                    * wr[k >> 2];
-            target[3 * x + p] = static_cast<unsigned char>(sum >> FILM_LUT_WEIGHT_SHIFT);
-        }
-    }
+    for (int x = 0; x < width; ++x)
+        film_lut_lookup(packed->planes, source[3 * x], source[3 * x + 1], source[3 * x + 2],
+                        target + 3 * x);
 }
 
 bool film_simd_enabled()

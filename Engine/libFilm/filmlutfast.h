@@ -9,13 +9,12 @@
 // of the trilinear lookup exactly.
 struct FilmPackedTable
 {
-    // One word per node with its blue, green and red outputs (bits 0-7, 8-15, 16-23), so that
-    // one load fetches a corner.
-    uint32_t node[FILM_LUT_PLANE];
     // Per cell (named by its lowest node) and output channel, the outputs at the cell's
     // eight corners as bytes, blue varying fastest, then green, then red: one load fetches
     // everything a pixel of that cell needs of the channel.
     uint64_t cube[FILM_LUT_PLANE][3];
+    // The table as it came: the plain kernel looks pixels up in it as the reference run does.
+    unsigned char planes[FILM_LUT_BYTES];
 };
 
 void film_pack_table(const unsigned char *table, FilmPackedTable *packed);
