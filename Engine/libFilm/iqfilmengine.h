@@ -1,7 +1,6 @@
 #ifndef IQFILMENGINE_H
 #define IQFILMENGINE_H
 
-#include "filmrun.h"
 #include "filmstate.h"
 #include "iqfilmengineparam.h"
 
