@@ -57,9 +57,9 @@ struct EightPixels
     __m256i b, g, r; // one pixel per 32-bit lane
 };
 
-// Eight pixels of three bytes, one per 32-bit lane: two 16-byte loads that together cover
-// exactly the 24 bytes, spread by one shuffle.
-inline EightPixels loadEight(const unsigned char *source)
+// Eight pixels of three bytes, one per 32-bit lane (blue, green, red, zero): two 16-byte loads
+// that together cover exactly the 24 bytes, spread by one shuffle.
+inline __m256i loadEightPadded(const unsigned char *source)
 {
     const __m256i bytes = _mm256_setr_m128i(
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(source)),
@@ -67,11 +67,20 @@ inline EightPixels loadEight(const unsigned char *source)
     // Pixels 0..3 are bytes 0..11 of the first half, pixels 4..7 bytes 4..15 of the second.
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
                                             4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
-    const __m256i pixels = _mm256_shuffle_epi8(bytes, spread);
+    return _mm256_shuffle_epi8(bytes, spread);
+}
+
+inline EightPixels splitChannels(__m256i padded)
+{
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
-    return { _mm256_and_si256(pixels, byteMask),
-             _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byteMask),
-             _mm256_srli_epi32(pixels, 16) };
+    return { _mm256_and_si256(padded, byteMask),
+             _mm256_and_si256(_mm256_srli_epi32(padded, 8), byteMask),
+             _mm256_and_si256(_mm256_srli_epi32(padded, 16), byteMask) };
+}
+
+inline EightPixels loadEight(const unsigned char *source)
+{
+    return splitChannels(loadEightPadded(source));
 }
 
 // Writes exactly 24 bytes: the channels' low bytes, blue, green, red per pixel.
@@ -87,11 +96,6 @@ inline void storeEight(__m256i packed, unsigned char *target)
     memcpy(target + 12, out + 16, 12);
 }
 
-inline __m256i packChannels(const EightPixels &p)
-{
-    return _mm256_or_si256(p.b, _mm256_or_si256(_mm256_slli_epi32(p.g, 8),
-                                                 _mm256_slli_epi32(p.r, 16)));
-}
 
 inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
                        unsigned char *target)
@@ -134,16 +138,15 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
     storeEight(packed, target);
 }
 
-inline __m256i clampToByte(__m256i v)
-{
-    return _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), _mm256_set1_epi32(255));
-}
-
-// v + ((noise x gain) >> 8), the shift arithmetic, clamped to 0..255.
+// value + ((noise x gain) >> 8) on 16-bit lanes. The high and low halves of the 32-bit product
+// give its bits 8..23, which are the arithmetically shifted product exactly (it fits 16 bits);
+// the saturating add and the unsigned pack that follows clamp to 0..255 as the plain code does.
 inline __m256i addGrain(__m256i value, __m256i noise, __m256i gain)
 {
-    return clampToByte(_mm256_add_epi32(
-        value, _mm256_srai_epi32(_mm256_mullo_epi32(noise, gain), FILM_GRAIN_GAIN_SHIFT)));
+    const __m256i high = _mm256_mulhi_epi16(noise, gain);
+    const __m256i low = _mm256_mullo_epi16(noise, gain);
+    return _mm256_adds_epi16(value, _mm256_or_si256(_mm256_slli_epi16(high, 8),
+                                                    _mm256_srli_epi16(low, 8)));
 }
 
 // Eight 32-bit values at the given byte offsets, by plain loads.
@@ -180,29 +183,31 @@ inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
     *red = _mm256_or_si256(_mm256_shuffle_epi8(early, redEarly), _mm256_shuffle_epi8(late, redLate));
 }
 
-// The grain of eight pixels: each pixel's own colour picks its cell of gains.
-inline EightPixels grainEight(const unsigned char *paddedGains, const int16_t *noise,
-                              const EightPixels &pixel)
+// The grain of eight pixels, given one per 32-bit lane (blue, green, red, zero); the result in
+// the same layout. Each pixel's own colour picks its cell of gains.
+inline __m256i grainEight(const unsigned char *paddedGains, const int16_t *noise, __m256i pixels)
 {
-    const __m256i cell = _mm256_add_epi32(
-        _mm256_add_epi32(_mm256_slli_epi32(_mm256_srli_epi32(pixel.r, 4), 8),
-                         _mm256_slli_epi32(_mm256_srli_epi32(pixel.g, 4), 4)),
-        _mm256_srli_epi32(pixel.b, 4));
+    // Cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4), straight from the packed word.
+    const __m256i cell = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(pixels, 12), _mm256_set1_epi32(0xF00)),
+                        _mm256_and_si256(_mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0xF0))),
+        _mm256_and_si256(_mm256_srli_epi32(pixels, 4), _mm256_set1_epi32(0xF)));
     alignas(32) int gainOffsets[8];
     _mm256_store_si256(reinterpret_cast<__m256i *>(gainOffsets),
                        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
-    const __m256i gainBytes = loadEightWords(paddedGains, gainOffsets);
+    const __m256i gains = loadEightWords(paddedGains, gainOffsets);
     __m256i blueGreen, red;
     loadNoise(noise, &blueGreen, &red);
-    const __m256i byteMask = _mm256_set1_epi32(0xFF);
-    return {
-        addGrain(pixel.b, _mm256_srai_epi32(_mm256_slli_epi32(blueGreen, 16), 16),
-                 _mm256_and_si256(gainBytes, byteMask)),
-        addGrain(pixel.g, _mm256_srai_epi32(blueGreen, 16),
-                 _mm256_and_si256(_mm256_srli_epi32(gainBytes, 8), byteMask)),
-        addGrain(pixel.r, _mm256_srai_epi32(_mm256_slli_epi32(red, 16), 16),
-                 _mm256_and_si256(_mm256_srli_epi32(gainBytes, 16), byteMask)),
-    };
+    // Four 16-bit lanes per pixel (blue, green, red, unused): pixels 0, 1 | 4, 5, then 2, 3 | 6, 7.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i first = addGrain(_mm256_unpacklo_epi8(pixels, zero),
+                                   _mm256_unpacklo_epi32(blueGreen, red),
+                                   _mm256_unpacklo_epi8(gains, zero));
+    const __m256i second = addGrain(_mm256_unpackhi_epi8(pixels, zero),
+                                    _mm256_unpackhi_epi32(blueGreen, red),
+                                    _mm256_unpackhi_epi8(gains, zero));
+    // The pack puts pixels 0..3 | 4..7 back in order; the unused byte is masked later.
+    return _mm256_packus_epi16(first, second);
 }
 
 } // namespace
@@ -223,11 +228,11 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
 {
     int x = 0;
     for (; x + 8 <= width; x += 8) {
-        const EightPixels grained = grainEight(paddedGains, noise + 3 * x, loadEight(source + 3 * x));
+        const __m256i grained = grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x));
         if (table)
-            tableEight(table, grained, target + 3 * x);
+            tableEight(table, splitChannels(grained), target + 3 * x);
         else
-            storeEight(packChannels(grained), target + 3 * x);
+            storeEight(grained, target + 3 * x);
     }
     film_grain_row_portable(paddedGains, noise + 3 * x, table, source + 3 * x, target + 3 * x,
                             width - x);
