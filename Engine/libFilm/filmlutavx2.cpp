@@ -86,14 +86,18 @@ inline EightPixels loadEight(const unsigned char *source)
 // Writes exactly 24 bytes: the channels' low bytes, blue, green, red per pixel.
 inline void storeEight(__m256i packed, unsigned char *target)
 {
-    // Drop each pixel's fourth byte: twelve bytes per 128-bit half.
+    // Drop each pixel's fourth byte: twelve bytes per 128-bit half, stored as 8 + 4.
     const __m256i compact = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
                                              0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     const __m256i bytes = _mm256_shuffle_epi8(packed, compact);
-    alignas(32) unsigned char out[32];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(out), bytes);
-    memcpy(target, out, 12);
-    memcpy(target + 12, out + 16, 12);
+    const __m128i low = _mm256_castsi256_si128(bytes);
+    const __m128i high = _mm256_extracti128_si256(bytes, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(target), low);
+    const int lowTail = _mm_extract_epi32(low, 2);
+    memcpy(target + 8, &lowTail, 4);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(target + 12), high);
+    const int highTail = _mm_extract_epi32(high, 2);
+    memcpy(target + 20, &highTail, 4);
 }
 
 
@@ -106,11 +110,11 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
     const __m256i fb = _mm256_and_si256(b, fractionMask);
     const __m256i fg = _mm256_and_si256(g, fractionMask);
     const __m256i fr = _mm256_and_si256(r, fractionMask);
+    // Cell b/16 + 17 g/16 + 289 r/16, the multiplications as shifts and adds.
+    const __m256i g4 = _mm256_srli_epi32(g, 4), r4 = _mm256_srli_epi32(r, 4);
     const __m256i cell = _mm256_add_epi32(
-        _mm256_add_epi32(_mm256_srli_epi32(b, 4),
-                         _mm256_mullo_epi32(_mm256_srli_epi32(g, 4),
-                                            _mm256_set1_epi32(FILM_LUT_STEP_GREEN))),
-        _mm256_mullo_epi32(_mm256_srli_epi32(r, 4), _mm256_set1_epi32(FILM_LUT_STEP_RED)));
+        _mm256_add_epi32(_mm256_srli_epi32(b, 4), _mm256_add_epi32(_mm256_slli_epi32(g4, 4), g4)),
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(r4, 8), _mm256_slli_epi32(r4, 5)), r4));
     // Cubes are three 8-byte entries per cell.
     alignas(32) int entries[8];
     _mm256_store_si256(reinterpret_cast<__m256i *>(entries),
