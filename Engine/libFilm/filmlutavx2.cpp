@@ -12,20 +12,8 @@
 
 namespace {
 
-// Four 64-bit entries by plain loads: on processors whose gather instructions are slow, eight
-// loads and a few shuffles cost less.
-inline __m256i loadFour(const uint64_t *base, const int *index, int a, int b, int c, int d)
-{
-    const __m128i low = _mm_castpd_si128(
-        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(base + index[a]))),
-                     reinterpret_cast<const double *>(base + index[b])));
-    const __m128i high = _mm_castpd_si128(
-        _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(base + index[c]))),
-                     reinterpret_cast<const double *>(base + index[d])));
-    return _mm256_setr_m128i(low, high);
-}
 
-// Per-pixel weights of the cube's corners, arranged like the cubes loadFour puts together:
+// Per-pixel weights of the cube's corners, arranged like the gathered cubes:
 // blue as a byte pair (16 - fb, fb) for each of the four blue-axis pairs, then green and red
 // as four 16-bit products for the four blue-interpolated values.
 struct CubeWeights
@@ -38,12 +26,12 @@ struct CubeWeights
 // eight corners; a byte multiply-add interpolates along blue, a 16-bit multiply-add along green
 // and red, a horizontal add finishes. At most 255 x 16 after the first, 2 x 4080 x 256 after
 // the second: exact integers, the same sum as the eight products.
-inline __m256i weighCubes(const FilmPackedTable *table, int channel, const int *entries,
-                          const CubeWeights &weights)
+inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i firstEntries,
+                          __m128i secondEntries, const CubeWeights &weights)
 {
-    const uint64_t *cubes = &table->cube[0][channel];
-    const __m256i first = loadFour(cubes, entries, 0, 1, 4, 5);
-    const __m256i second = loadFour(cubes, entries, 2, 3, 6, 7);
+    const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][channel]);
+    const __m256i first = _mm256_i32gather_epi64(cubes, firstEntries, 8);
+    const __m256i second = _mm256_i32gather_epi64(cubes, secondEntries, 8);
     const __m256i firstSums = _mm256_madd_epi16(_mm256_maddubs_epi16(first, weights.blue[0]),
                                                 weights.greenRed[0]);
     const __m256i secondSums = _mm256_madd_epi16(_mm256_maddubs_epi16(second, weights.blue[1]),
@@ -115,10 +103,13 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
     const __m256i cell = _mm256_add_epi32(
         _mm256_add_epi32(_mm256_srli_epi32(b, 4), _mm256_add_epi32(_mm256_slli_epi32(g4, 4), g4)),
         _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(r4, 8), _mm256_slli_epi32(r4, 5)), r4));
-    // Cubes are three 8-byte entries per cell.
-    alignas(32) int entries[8];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(entries),
-                       _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
+    // Cubes are three 8-byte entries per cell. Gathers of four take pixels 0, 1, 4, 5 and
+    // 2, 3, 6, 7, the order in which the weights are laid out.
+    const __m256i entries = _mm256_permutevar8x32_epi32(
+        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)),
+        _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    const __m128i firstEntries = _mm256_castsi256_si128(entries);
+    const __m128i secondEntries = _mm256_extracti128_si256(entries, 1);
 
     // Blue: the byte pair (16 - fb, fb), repeated for the four blue-axis pairs of a cube.
     const __m256i bluePair = _mm256_or_si256(_mm256_sub_epi32(sixteen, fb), _mm256_slli_epi32(fb, 8));
@@ -135,7 +126,7 @@ inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
 
     __m256i packed = _mm256_setzero_si256();
     for (int c = 0; c < 3; ++c) {
-        const __m256i sum = weighCubes(table, c, entries, weights);
+        const __m256i sum = weighCubes(table, c, firstEntries, secondEntries, weights);
         packed = _mm256_or_si256(
             packed, _mm256_slli_epi32(_mm256_srli_epi32(sum, FILM_LUT_WEIGHT_SHIFT), 8 * c));
     }
@@ -153,17 +144,6 @@ inline __m256i addGrain(__m256i value, __m256i noise, __m256i gain)
                                                     _mm256_srli_epi16(low, 8)));
 }
 
-// Eight 32-bit values at the given byte offsets, by plain loads.
-inline __m256i loadEightWords(const unsigned char *base, const int *offset)
-{
-    auto word = [base](int at) {
-        int value;
-        memcpy(&value, base + at, sizeof value);
-        return value;
-    };
-    return _mm256_setr_epi32(word(offset[0]), word(offset[1]), word(offset[2]), word(offset[3]),
-                             word(offset[4]), word(offset[5]), word(offset[6]), word(offset[7]));
-}
 
 // The noise of eight pixels (24 samples of 16 bits, three per pixel), as (blue | green << 16)
 // and (red | next blue << 16) per pixel: two overlapping loads per 128-bit half and shuffles.
@@ -196,10 +176,9 @@ inline __m256i grainEight(const unsigned char *paddedGains, const int16_t *noise
         _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(pixels, 12), _mm256_set1_epi32(0xF00)),
                         _mm256_and_si256(_mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0xF0))),
         _mm256_and_si256(_mm256_srli_epi32(pixels, 4), _mm256_set1_epi32(0xF)));
-    alignas(32) int gainOffsets[8];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(gainOffsets),
-                       _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)));
-    const __m256i gains = loadEightWords(paddedGains, gainOffsets);
+    // The three gains of each pixel's cell and one byte more (the table is padded for it).
+    const __m256i gains = _mm256_i32gather_epi32(reinterpret_cast<const int *>(paddedGains),
+                                                 _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)), 1);
     __m256i blueGreen, red;
     loadNoise(noise, &blueGreen, &red);
     // Four 16-bit lanes per pixel (blue, green, red, unused): pixels 0, 1 | 4, 5, then 2, 3 | 6, 7.
