@@ -5,6 +5,7 @@
 //
 //   filmbench [repetitions]
 
+#include "benchpicture.h"
 #include "filmbands.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
@@ -15,48 +16,18 @@
 #include "iqfilmengine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr int WIDTH = 6000;
-constexpr int HEIGHT = 4000;
-constexpr int STRIDE = WIDTH * 3;
-
-// A smooth photo-like gradient with some texture, so that every lattice cell is visited.
-std::vector<unsigned char> makePicture()
-{
-    std::vector<unsigned char> bytes(size_t(STRIDE) * HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x) {
-            unsigned char *px = bytes.data() + size_t(y) * STRIDE + 3 * x;
-            px[0] = static_cast<unsigned char>((x * 255) / WIDTH);
-            px[1] = static_cast<unsigned char>((y * 255) / HEIGHT);
-            px[2] = static_cast<unsigned char>((x * 7 + y * 13) & 0xFF);
-        }
-    return bytes;
-}
-
-double medianMilliseconds(int repetitions, const std::function<void()> &work)
-{
-    work(); // first touch of every buffer
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int WIDTH = BENCH_WIDTH;
+constexpr int HEIGHT = BENCH_HEIGHT;
+constexpr int STRIDE = BENCH_STRIDE;
 
 struct Look
 {
@@ -98,7 +69,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     loadFilmStore();
-    const std::vector<unsigned char> picture = makePicture();
+    const std::vector<unsigned char> picture = makeBenchPicture();
     std::vector<unsigned char> out(picture.size());
 
     const double floor = medianMilliseconds(repetitions, [&] {

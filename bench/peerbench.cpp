@@ -5,6 +5,7 @@
 //
 //   peerbench [repetitions]
 
+#include "benchpicture.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
@@ -13,11 +14,9 @@
 #include <OpenColorIO/OpenColorIO.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -25,37 +24,9 @@ namespace OCIO = OCIO_NAMESPACE;
 
 namespace {
 
-constexpr int WIDTH = 6000;
-constexpr int HEIGHT = 4000;
-constexpr int STRIDE = WIDTH * 3;
-
-std::vector<unsigned char> makePicture()
-{
-    std::vector<unsigned char> bytes(size_t(STRIDE) * HEIGHT);
-    for (int y = 0; y < HEIGHT; ++y)
-        for (int x = 0; x < WIDTH; ++x) {
-            unsigned char *px = bytes.data() + size_t(y) * STRIDE + 3 * x;
-            px[0] = static_cast<unsigned char>((x * 255) / WIDTH);
-            px[1] = static_cast<unsigned char>((y * 255) / HEIGHT);
-            px[2] = static_cast<unsigned char>((x * 7 + y * 13) & 0xFF);
-        }
-    return bytes;
-}
-
-double medianMilliseconds(int repetitions, const std::function<void()> &work)
-{
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int WIDTH = BENCH_WIDTH;
+constexpr int HEIGHT = BENCH_HEIGHT;
+constexpr int STRIDE = BENCH_STRIDE;
 
 // The film engine's composed table for the benchmark's look.
 std::vector<unsigned char> composedTable(const std::vector<unsigned char> &picture)
@@ -115,7 +86,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     loadFilmStore();
-    const std::vector<unsigned char> picture = makePicture();
+    const std::vector<unsigned char> picture = makeBenchPicture();
     std::vector<unsigned char> out(picture);
     const double floor = medianMilliseconds(repetitions, [&] {
         memcpy(out.data(), picture.data(), picture.size());

@@ -1,0 +1,19 @@
+#ifndef BENCHPICTURE_H
+#define BENCHPICTURE_H
+
+#include <functional>
+#include <vector>
+
+// The benchmarks' picture and timing, shared so that every figure is measured the same way.
+
+constexpr int BENCH_WIDTH = 6000;
+constexpr int BENCH_HEIGHT = 4000;
+constexpr int BENCH_STRIDE = BENCH_WIDTH * 3;
+
+// A smooth photo-like gradient with some texture, so that every lattice cell is visited.
+std::vector<unsigned char> makeBenchPicture();
+
+// Median wall time of `repetitions` runs, after one run that touches every buffer first.
+double medianMilliseconds(int repetitions, const std::function<void()> &work);
+
+#endif // BENCHPICTURE_H
