@@ -11,6 +11,7 @@
 #include "filmconstants.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
+#include "filmlutfast.h"
 #include "filmrun.h"
 #include "filmstoreloader.h"
 #include "iqfilmengine.h"
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,9 +60,37 @@ void runFast(FilmContext *ctx, unsigned char *out, int threads)
     film_run_release(&plan);
 }
 
-void report(const char *name, double ms, double floor)
+void report(const std::string &name, double ms, double floor)
 {
-    std::printf("%-58s %9.1f ms %7.1f x memcpy\n", name, ms, ms / floor);
+    std::printf("%-62s %9.1f ms %7.1f x memcpy\n", name.c_str(), ms, ms / floor);
+}
+
+const char *simdName(FilmSimd simd)
+{
+    switch (simd) {
+    case FILM_SIMD_AVX512:
+        return "AVX-512";
+    case FILM_SIMD_AVX2:
+        return "AVX2";
+    case FILM_SIMD_PORTABLE:
+        break;
+    }
+    return "portable";
+}
+
+// The fast run on one thread with each instruction set this machine has, then on every core
+// with the widest.
+void reportFast(const std::string &step, int repetitions, int cores, double floor,
+                const std::function<void(int threads)> &run)
+{
+    for (int s = film_simd_available(); s >= FILM_SIMD_PORTABLE; --s) {
+        film_set_simd(FilmSimd(s));
+        report(step + ", fast, 1 thread, " + simdName(FilmSimd(s)),
+               medianMilliseconds(repetitions, [&] { run(1); }), floor);
+    }
+    film_set_simd(film_simd_available());
+    report(step + ", fast, all cores, " + simdName(film_simd_available()),
+           medianMilliseconds(repetitions, [&] { run(cores); }), floor);
 }
 
 } // namespace
@@ -88,11 +119,8 @@ int main(int argc, char **argv)
                film_apply_table(ctx.state->combinedTable, out.data(), WIDTH, HEIGHT, STRIDE);
            }),
            floor);
-    for (int threads : { 1, cores })
-        report(threads == 1 ? "table application, fast, 1 thread"
-                            : "table application, fast, all cores",
-               medianMilliseconds(repetitions, [&] { runFast(&ctx, out.data(), threads); }),
-               floor);
+    reportFast("table application", repetitions, cores, floor,
+               [&](int threads) { runFast(&ctx, out.data(), threads); });
     film_release(&ctx);
 
     configure(&ctx, picture, grainOnly);
@@ -102,11 +130,8 @@ int main(int argc, char **argv)
                film_grain_overlay(ctx.state, out.data(), WIDTH, HEIGHT, STRIDE);
            }),
            floor);
-    for (int threads : { 1, cores })
-        report(threads == 1 ? "grain step, fast (rows on demand), 1 thread"
-                            : "grain step, fast (rows on demand), all cores",
-               medianMilliseconds(repetitions, [&] { runFast(&ctx, out.data(), threads); }),
-               floor);
+    reportFast("grain step", repetitions, cores, floor,
+               [&](int threads) { runFast(&ctx, out.data(), threads); });
     film_release(&ctx);
 
     configure(&ctx, picture, wholeLook);
@@ -124,13 +149,9 @@ int main(int argc, char **argv)
     engine.setSaturation(wholeLook.saturation);
     engine.setSpecial(wholeLook.special);
     engine.setGrain(wholeLook.grain);
-    for (int threads : { 1, cores }) {
+    reportFast("whole run through IQFilmEngine", repetitions, cores, floor, [&](int threads) {
         engine.setThreadCount(threads);
-        report(threads == 1 ? "whole run through IQFilmEngine, 1 thread"
-                            : "whole run through IQFilmEngine, all cores",
-               medianMilliseconds(repetitions,
-                                  [&] { engine.process(out.data(), WIDTH, HEIGHT, STRIDE); }),
-               floor);
-    }
+        engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
+    });
     return 0;
 }

@@ -9,15 +9,20 @@
 
 namespace {
 
-std::atomic<int> simdChoice { -1 }; // -1 not decided yet, 0 off, 1 on
+std::atomic<int> simdChoice { -1 }; // -1 not decided yet, else a FilmSimd
 
-bool processorHasAvx2()
+FilmSimd detectSimd()
 {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
+    // The runtime's checks include the operating system's saving of the wide registers.
+    if (film_avx512_built() && __builtin_cpu_supports("avx512f")
+        && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
+        && __builtin_cpu_supports("avx512vbmi"))
+        return FILM_SIMD_AVX512;
+    if (__builtin_cpu_supports("avx2"))
+        return FILM_SIMD_AVX2;
 #endif
+    return FILM_SIMD_PORTABLE;
 }
 
 } // namespace
@@ -52,26 +57,39 @@ void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigne
                         target + 3 * x);
 }
 
-bool film_simd_enabled()
+FilmSimd film_simd_available()
 {
-    int choice = simdChoice.load(std::memory_order_relaxed);
-    if (choice < 0) {
-        choice = processorHasAvx2() ? 1 : 0;
-        simdChoice.store(choice, std::memory_order_relaxed);
-    }
-    return choice == 1;
+    static const FilmSimd available = detectSimd();
+    return available;
 }
 
-void film_set_simd_enabled(bool enabled)
+FilmSimd film_simd()
 {
-    simdChoice.store(enabled && processorHasAvx2() ? 1 : 0, std::memory_order_relaxed);
+    const int choice = simdChoice.load(std::memory_order_relaxed);
+    return choice < 0 ? film_simd_available() : FilmSimd(choice);
+}
+
+void film_set_simd(FilmSimd widest)
+{
+    simdChoice.store(widest < film_simd_available() ? widest : film_simd_available(),
+                     std::memory_order_relaxed);
 }
 
 void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
                            unsigned char *target, int width)
 {
-    if (film_simd_enabled() && film_apply_packed_row_avx2(packed, source, target, width))
-        return;
+    switch (film_simd()) {
+    case FILM_SIMD_AVX512:
+        if (film_apply_packed_row_avx512(packed, source, target, width))
+            return;
+        break;
+    case FILM_SIMD_AVX2:
+        if (film_apply_packed_row_avx2(packed, source, target, width))
+            return;
+        break;
+    case FILM_SIMD_PORTABLE:
+        break;
+    }
     film_apply_packed_row_portable(packed, source, target, width);
 }
 
@@ -88,8 +106,17 @@ void film_grain_row(const unsigned char *paddedGains, const int16_t *noise,
                     const FilmPackedTable *table, const unsigned char *source,
                     unsigned char *target, int width)
 {
-    if (film_simd_enabled()
-        && film_grain_row_avx2(paddedGains, noise, table, source, target, width))
-        return;
+    switch (film_simd()) {
+    case FILM_SIMD_AVX512:
+        if (film_grain_row_avx512(paddedGains, noise, table, source, target, width))
+            return;
+        break;
+    case FILM_SIMD_AVX2:
+        if (film_grain_row_avx2(paddedGains, noise, table, source, target, width))
+            return;
+        break;
+    case FILM_SIMD_PORTABLE:
+        break;
+    }
     film_grain_row_portable(paddedGains, noise, table, source, target, width);
 }

@@ -24,12 +24,15 @@ void film_pack_table(const unsigned char *table, FilmPackedTable *packed);
 void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
                            unsigned char *target, int width);
 
-// The plain C++ kernel, and the AVX2 kernel when the build and the processor have it
-// (false otherwise); exposed so that tests can compare them.
+// The plain C++ kernel, and the AVX2 and AVX-512 kernels, which return false where the build
+// lacks them (they must only be called where the processor has them); exposed so that tests
+// can compare them.
 void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigned char *source,
                                     unsigned char *target, int width);
 bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned char *source,
                                 unsigned char *target, int width);
+bool film_apply_packed_row_avx512(const FilmPackedTable *packed, const unsigned char *source,
+                                  unsigned char *target, int width);
 
 // Grain, then (with a table) colour, of `width` pixels: source plus noise through the gains of
 // each pixel's own colour, clamped, then through the table, to target (may be source). The
@@ -43,6 +46,9 @@ void film_grain_row_portable(const unsigned char *paddedGains, const int16_t *no
 bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
                          const FilmPackedTable *table, const unsigned char *source,
                          unsigned char *target, int width);
+bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *noise,
+                           const FilmPackedTable *table, const unsigned char *source,
+                           unsigned char *target, int width);
 
 struct FilmZoomTap;
 
@@ -64,8 +70,19 @@ bool film_combine_rows_avx2(const int16_t *const *taps, const int *weights, int 
 #define FILM_CLONES_FOR_AVX2
 #endif
 
-// Whether film_apply_packed_row uses the AVX2 kernel; a test can switch it off.
-bool film_simd_enabled();
-void film_set_simd_enabled(bool enabled);
+// The instruction sets of the kernels, narrowest first.
+enum FilmSimd
+{
+    FILM_SIMD_PORTABLE,
+    FILM_SIMD_AVX2,
+    FILM_SIMD_AVX512, // with BW, VL and VBMI
+};
+
+// The widest set that both this build and the processor have.
+FilmSimd film_simd_available();
+// The set the kernels use: the widest available unless lowered (tests compare them all).
+FilmSimd film_simd();
+void film_set_simd(FilmSimd widest);
+bool film_avx512_built();
 
 #endif // FILMLUTFAST_H

@@ -44,7 +44,7 @@ void makeWideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropRow, in
     const int16_t *crop = rows->crop;
     copyTiled(plan, position, plan->cropWidth, rows->crop);
     int x = 0;
-    if (film_simd_enabled() && film_zoom_row_avx2(plan->rowTaps, crop, wide, plan->width))
+    if (film_simd() >= FILM_SIMD_AVX2 && film_zoom_row_avx2(plan->rowTaps, crop, wide, plan->width))
         x = plan->width - 1;
     for (; x < plan->width; ++x) {
         const FilmZoomTap &tap = plan->rowTaps[x];
@@ -184,6 +184,6 @@ void film_noise_row(const FilmNoisePlan *plan, FilmNoiseRows *rows, int y, int16
     const int16_t *taps[CUBIC_TAPS];
     for (int k = 0; k < CUBIC_TAPS; ++k)
         taps[k] = wideRow(plan, rows, tap.tap[k], tap);
-    if (!film_simd_enabled() || !film_combine_rows_avx2(taps, tap.weight, plan->width * 3, out))
+    if (film_simd() < FILM_SIMD_AVX2 || !film_combine_rows_avx2(taps, tap.weight, plan->width * 3, out))
         combineRows(taps, tap.weight, plan->width * 3, out);
 }

@@ -138,21 +138,45 @@ private slots:
     void sameBytesAsTheReference();
     void refusesAnotherGeometry();
 
-private:
-    bool simdAvailable = false;
 };
+
+namespace {
+
+const char *simdName(FilmSimd simd)
+{
+    switch (simd) {
+    case FILM_SIMD_AVX512:
+        return "AVX-512";
+    case FILM_SIMD_AVX2:
+        return "AVX2";
+    case FILM_SIMD_PORTABLE:
+        break;
+    }
+    return "portable";
+}
+
+// Every kernel set this machine can run, widest first.
+std::vector<FilmSimd> runnableSimd()
+{
+    std::vector<FilmSimd> sets;
+    for (int s = film_simd_available(); s >= FILM_SIMD_PORTABLE; --s)
+        sets.push_back(FilmSimd(s));
+    return sets;
+}
+
+} // namespace
 
 void tst_FilmRun::initTestCase()
 {
     installArbitraryStore();
-    simdAvailable = film_simd_enabled();
-    if (!simdAvailable)
-        qWarning("this processor has no AVX2: only the portable kernels are compared");
+    if (film_simd_available() != FILM_SIMD_AVX512)
+        qWarning("this build or processor runs only the %s kernels and narrower: the wider ones "
+                 "are not compared", simdName(film_simd_available()));
 }
 
 void tst_FilmRun::cleanupTestCase()
 {
-    film_set_simd_enabled(true);
+    film_set_simd(FILM_SIMD_AVX512);
     film_store_clear();
 }
 
@@ -172,18 +196,28 @@ void tst_FilmRun::kernelsAgreeOnEveryPixel()
             source[i] = static_cast<unsigned char>(i % 3 == round % 3 ? (i / 3 + round) & 0xFF
                                                                        : mix(uint32_t(i * 131 + round)) & 0xFF);
         std::vector<unsigned char> expected(source.size()), portable(source.size()),
-            simd(source.size());
+            simd(source.size()), wide(source.size());
         for (int x = 0; x < width; ++x)
             film_lut_lookup(table.data(), source[3 * x], source[3 * x + 1], source[3 * x + 2],
                             &expected[3 * x]);
         film_apply_packed_row_portable(&packed, source.data(), portable.data(), width);
         QCOMPARE(firstDifference(portable, expected), QString());
-        if (film_apply_packed_row_avx2(&packed, source.data(), simd.data(), width))
+        if (film_simd_available() >= FILM_SIMD_AVX2) {
+            QVERIFY(film_apply_packed_row_avx2(&packed, source.data(), simd.data(), width));
             QCOMPARE(firstDifference(simd, expected), QString());
+        }
+        if (film_simd_available() >= FILM_SIMD_AVX512) {
+            QVERIFY(film_apply_packed_row_avx512(&packed, source.data(), wide.data(), width));
+            QCOMPARE(firstDifference(wide, expected), QString());
+        }
         // In place, as the run uses it.
-        std::vector<unsigned char> inPlace = source;
-        film_apply_packed_row(&packed, inPlace.data(), inPlace.data(), width);
-        QCOMPARE(firstDifference(inPlace, expected), QString());
+        for (FilmSimd simd : runnableSimd()) {
+            film_set_simd(simd);
+            std::vector<unsigned char> inPlace = source;
+            film_apply_packed_row(&packed, inPlace.data(), inPlace.data(), width);
+            QVERIFY2(firstDifference(inPlace, expected).isEmpty(), simdName(simd));
+        }
+        film_set_simd(FILM_SIMD_AVX512);
     }
 }
 
@@ -236,18 +270,16 @@ void tst_FilmRun::sameBytesAsTheReference()
     const Picture picture(width, height, padding);
     const std::vector<unsigned char> expected = reference(picture, look);
     for (int bands : { 1, 2, 3, 7 }) {
-        for (bool simd : { true, false }) {
-            if (simd && !simdAvailable)
-                continue;
-            film_set_simd_enabled(simd);
+        for (FilmSimd simd : runnableSimd()) {
+            film_set_simd(simd);
             QVERIFY2(firstDifference(fast(picture, look, bands), expected).isEmpty(),
                      qPrintable(QStringLiteral("%1 bands, %2: %3")
                                     .arg(bands)
-                                    .arg(simd ? "AVX2" : "portable")
+                                    .arg(simdName(simd))
                                     .arg(firstDifference(fast(picture, look, bands), expected))));
         }
     }
-    film_set_simd_enabled(true);
+    film_set_simd(FILM_SIMD_AVX512);
 }
 
 void tst_FilmRun::refusesAnotherGeometry()

@@ -1,0 +1,283 @@
+// The AVX-512 row kernels of the colour table and the grain, sixteen pixels at a time. Built
+// with AVX-512 F, BW, VL and VBMI and called only where the processor has all four. Masked
+// loads and stores handle the last pixels of a row, so no other kernel finishes a row.
+
+#include "filmlutfast.h"
+
+#if defined(__AVX512F__) && defined(__AVX512BW__) && defined(__AVX512VL__) \
+    && defined(__AVX512VBMI__)
+#include <immintrin.h>
+
+// GCC 12's own AVX-512 shift intrinsics start from an undefined register and then warn about it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace {
+
+constexpr int LANES = 16;
+
+struct alignas(64) ByteIndex
+{
+    unsigned char at[64];
+};
+
+struct alignas(64) WordIndex
+{
+    uint16_t at[32];
+};
+
+// Bytes 3p .. 3p + 2 of a row to the 32-bit lane p; the fourth byte is masked to zero.
+constexpr ByteIndex spreadPixels()
+{
+    ByteIndex index {};
+    for (int p = 0; p < LANES; ++p)
+        for (int c = 0; c < 3; ++c)
+            index.at[4 * p + c] = static_cast<unsigned char>(3 * p + c);
+    return index;
+}
+
+// The inverse: byte c of lane p to row byte 3p + c.
+constexpr ByteIndex compactPixels()
+{
+    ByteIndex index {};
+    for (int p = 0; p < LANES; ++p)
+        for (int c = 0; c < 3; ++c)
+            index.at[3 * p + c] = static_cast<unsigned char>(4 * p + c);
+    return index;
+}
+
+// The gathers of the table kernel take pixels 0, 1, 4, 5, 8, 9, 12, 13 and then 2, 3, 6, 7,
+// 10, 11, 14, 15 (the order of 32-bit unpacks), one 64-bit lane each, and the channel's value
+// ends up in byte 2 of the lane. Row byte 3p + c takes that byte of pixel p, from the first
+// gather's lanes (table bytes 0..63) or the second's (64..127).
+constexpr ByteIndex gatheredToRow()
+{
+    ByteIndex index {};
+    for (int p = 0; p < LANES; ++p) {
+        const bool second = p % 4 >= 2;
+        const int lane = p / 4 * 2 + p % 2;
+        for (int c = 0; c < 3; ++c)
+            index.at[3 * p + c] = static_cast<unsigned char>((second ? 64 : 0) + 8 * lane + 2);
+    }
+    return index;
+}
+
+// Noise samples (three per pixel) to four 16-bit lanes per pixel, for pixels
+// 8 x half .. 8 x half + 7; the fourth lane is unused.
+constexpr WordIndex spreadNoise(int half)
+{
+    WordIndex index {};
+    for (int p = 0; p < 8; ++p)
+        for (int c = 0; c < 3; ++c)
+            index.at[4 * p + c] = static_cast<uint16_t>(3 * (8 * half + p) + c);
+    return index;
+}
+
+constexpr ByteIndex SPREAD_PIXELS = spreadPixels();
+constexpr ByteIndex COMPACT_PIXELS = compactPixels();
+constexpr ByteIndex GATHERED_TO_ROW = gatheredToRow();
+constexpr WordIndex SPREAD_NOISE_FIRST = spreadNoise(0);
+constexpr WordIndex SPREAD_NOISE_SECOND = spreadNoise(1);
+
+inline __m512i loadIndex(const ByteIndex &index)
+{
+    return _mm512_load_si512(index.at);
+}
+
+inline __m512i loadIndex(const WordIndex &index)
+{
+    return _mm512_load_si512(index.at);
+}
+
+// Mask of the row bytes of the first `pixels` pixels of a group (all sixteen: 48 bytes).
+inline __mmask64 rowBytes(int pixels)
+{
+    return (__mmask64(1) << (3 * pixels)) - 1;
+}
+
+constexpr __mmask64 channelBytes(int channel)
+{
+    __mmask64 mask = 0;
+    for (int p = 0; p < LANES; ++p)
+        mask |= __mmask64(1) << (3 * p + channel);
+    return mask;
+}
+
+constexpr __mmask64 GREEN_BYTES = channelBytes(1);
+constexpr __mmask64 RED_BYTES = channelBytes(2);
+
+// Sixteen pixels (or the first `pixels` of them, the rest zero), one per 32-bit lane: blue,
+// green, red, zero.
+inline __m512i loadSixteen(const unsigned char *source, int pixels)
+{
+    const __m512i bytes = _mm512_maskz_loadu_epi8(rowBytes(pixels), source);
+    return _mm512_maskz_permutexvar_epi8(0x7777777777777777ULL, loadIndex(SPREAD_PIXELS), bytes);
+}
+
+inline void storeSixteen(__m512i lanes, unsigned char *target, int pixels)
+{
+    _mm512_mask_storeu_epi8(target, rowBytes(pixels),
+                            _mm512_permutexvar_epi8(loadIndex(COMPACT_PIXELS), lanes));
+}
+
+// One channel of the trilinear sum for the eight pixels of a gather: the byte multiply-add
+// interpolates along blue, the 16-bit multiply-add along green and red (with weights sixteen
+// times those of the plain code), and adding the 64-bit lane's upper half finishes. The sum is
+// 16 x 4096 times the result at most, below 2^24, so byte 2 of each lane is the result exactly.
+inline __m512i weighCubes(const long long *cubes, __m256i entries, __m512i blue, __m512i greenRed)
+{
+    const __m512i corners = _mm512_i32gather_epi64(entries, cubes, 8);
+    const __m512i pairs = _mm512_madd_epi16(_mm512_maddubs_epi16(corners, blue), greenRed);
+    return _mm512_add_epi32(pairs, _mm512_srli_epi64(pairs, 32));
+}
+
+// The table on sixteen pixels given as lanes of (blue, green, red, any); writes the first
+// `pixels` of them as row bytes.
+inline void tableSixteen(const FilmPackedTable *table, __m512i lanes, unsigned char *target,
+                         int pixels)
+{
+    const __m512i byteMask = _mm512_set1_epi32(0xFF);
+    const __m512i fractionMask = _mm512_set1_epi32(FILM_LUT_FRACTION_MASK);
+    const __m512i sixteen = _mm512_set1_epi32(FILM_LUT_WEIGHT_ONE);
+    const __m512i b = _mm512_and_si512(lanes, byteMask);
+    const __m512i g = _mm512_and_si512(_mm512_srli_epi32(lanes, 8), byteMask);
+    const __m512i r = _mm512_and_si512(_mm512_srli_epi32(lanes, 16), byteMask);
+    const __m512i fb = _mm512_and_si512(b, fractionMask);
+    const __m512i fg = _mm512_and_si512(g, fractionMask);
+    const __m512i fr = _mm512_and_si512(r, fractionMask);
+
+    // Cell b/16 + 17 g/16 + 289 r/16, three 64-bit entries per cell.
+    const __m512i g4 = _mm512_srli_epi32(g, 4), r4 = _mm512_srli_epi32(r, 4);
+    const __m512i cell = _mm512_add_epi32(
+        _mm512_add_epi32(_mm512_srli_epi32(b, 4), _mm512_add_epi32(_mm512_slli_epi32(g4, 4), g4)),
+        _mm512_add_epi32(_mm512_add_epi32(_mm512_slli_epi32(r4, 8), _mm512_slli_epi32(r4, 5)), r4));
+    const __m512i entries = _mm512_permutexvar_epi32(
+        _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15),
+        _mm512_add_epi32(cell, _mm512_add_epi32(cell, cell)));
+    const __m256i firstEntries = _mm512_castsi512_si256(entries);
+    const __m256i secondEntries = _mm512_extracti64x4_epi64(entries, 1);
+
+    // Blue: the byte pair (16 - fb, fb) for the four blue-axis pairs of a cube. Green and red:
+    // 16 x (16 - fg, fg) times (16 - fr), then times fr, as 16-bit pairs.
+    const __m512i bluePair = _mm512_or_si512(_mm512_sub_epi32(sixteen, fb), _mm512_slli_epi32(fb, 8));
+    const __m512i blueTwice = _mm512_or_si512(bluePair, _mm512_slli_epi32(bluePair, 16));
+    const __m512i greenPair = _mm512_slli_epi32(
+        _mm512_or_si512(_mm512_sub_epi32(sixteen, fg), _mm512_slli_epi32(fg, 16)), 4);
+    const __m512i redLower = _mm512_sub_epi32(sixteen, fr);
+    const __m512i nearRed = _mm512_mullo_epi16(greenPair, _mm512_or_si512(redLower, _mm512_slli_epi32(redLower, 16)));
+    const __m512i farRed = _mm512_mullo_epi16(greenPair, _mm512_or_si512(fr, _mm512_slli_epi32(fr, 16)));
+    const __m512i firstBlue = _mm512_unpacklo_epi32(blueTwice, blueTwice);
+    const __m512i secondBlue = _mm512_unpackhi_epi32(blueTwice, blueTwice);
+    const __m512i firstGreenRed = _mm512_unpacklo_epi32(nearRed, farRed);
+    const __m512i secondGreenRed = _mm512_unpackhi_epi32(nearRed, farRed);
+
+    const __m512i toRow = loadIndex(GATHERED_TO_ROW);
+    __m512i channel[3];
+    for (int c = 0; c < 3; ++c) {
+        const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][c]);
+        channel[c] = _mm512_permutex2var_epi8(
+            weighCubes(cubes, firstEntries, firstBlue, firstGreenRed), toRow,
+            weighCubes(cubes, secondEntries, secondBlue, secondGreenRed));
+    }
+    const __m512i row = _mm512_mask_blend_epi8(
+        RED_BYTES, _mm512_mask_blend_epi8(GREEN_BYTES, channel[0], channel[1]), channel[2]);
+    _mm512_mask_storeu_epi8(target, rowBytes(pixels), row);
+}
+
+// value + ((noise x gain) >> 8) on 16-bit lanes, as in the AVX2 kernel: bits 8..23 of the
+// product from the high and low halves, clamped by the saturating add and the unsigned pack.
+inline __m512i addGrain(__m512i value, __m512i noise, __m512i gain)
+{
+    const __m512i high = _mm512_mulhi_epi16(noise, gain);
+    const __m512i low = _mm512_mullo_epi16(noise, gain);
+    return _mm512_adds_epi16(value, _mm512_or_si512(_mm512_slli_epi16(high, 8),
+                                                    _mm512_srli_epi16(low, 8)));
+}
+
+// The grain of sixteen pixels given as lanes of (blue, green, red, zero), with the noise of the
+// first `pixels`; the result in the same layout, its fourth bytes undefined.
+inline __m512i grainSixteen(const unsigned char *paddedGains, const int16_t *noise,
+                            __m512i lanes, int pixels)
+{
+    // Cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4), straight from the lane.
+    const __m512i cell = _mm512_or_si512(
+        _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi32(lanes, 12), _mm512_set1_epi32(0xF00)),
+                        _mm512_and_si512(_mm512_srli_epi32(lanes, 8), _mm512_set1_epi32(0xF0))),
+        _mm512_and_si512(_mm512_srli_epi32(lanes, 4), _mm512_set1_epi32(0xF)));
+    // The three gains of each pixel's cell and one byte more (the table is padded for it).
+    const __m512i gains = _mm512_i32gather_epi32(_mm512_add_epi32(cell, _mm512_add_epi32(cell, cell)),
+                                                 paddedGains, 1);
+
+    const int samples = 3 * pixels;
+    const __mmask32 early = samples >= 32 ? ~__mmask32(0) : (__mmask32(1) << samples) - 1;
+    const __mmask32 late = samples <= 32 ? 0 : (__mmask32(1) << (samples - 32)) - 1;
+    const __m512i noiseEarly = _mm512_maskz_loadu_epi16(early, noise);
+    const __m512i noiseLate = _mm512_maskz_loadu_epi16(late, noise + 32);
+
+    const __m512i first = addGrain(
+        _mm512_cvtepu8_epi16(_mm512_castsi512_si256(lanes)),
+        _mm512_permutex2var_epi16(noiseEarly, loadIndex(SPREAD_NOISE_FIRST), noiseLate),
+        _mm512_cvtepu8_epi16(_mm512_castsi512_si256(gains)));
+    const __m512i second = addGrain(
+        _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(lanes, 1)),
+        _mm512_permutex2var_epi16(noiseEarly, loadIndex(SPREAD_NOISE_SECOND), noiseLate),
+        _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(gains, 1)));
+    // The pack interleaves the halves per 128 bits; the 64-bit permutation restores the order.
+    return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7),
+                                    _mm512_packus_epi16(first, second));
+}
+
+} // namespace
+
+bool film_avx512_built()
+{
+    return true;
+}
+
+bool film_apply_packed_row_avx512(const FilmPackedTable *packed, const unsigned char *source,
+                                  unsigned char *target, int width)
+{
+    for (int x = 0; x < width; x += LANES) {
+        const int pixels = width - x < LANES ? width - x : LANES;
+        tableSixteen(packed, loadSixteen(source + 3 * x, pixels), target + 3 * x, pixels);
+    }
+    return true;
+}
+
+bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *noise,
+                           const FilmPackedTable *table, const unsigned char *source,
+                           unsigned char *target, int width)
+{
+    for (int x = 0; x < width; x += LANES) {
+        const int pixels = width - x < LANES ? width - x : LANES;
+        const __m512i grained
+            = grainSixteen(paddedGains, noise + 3 * x, loadSixteen(source + 3 * x, pixels), pixels);
+        if (table)
+            tableSixteen(table, grained, target + 3 * x, pixels);
+        else
+            storeSixteen(grained, target + 3 * x, pixels);
+    }
+    return true;
+}
+
+#else
+
+bool film_avx512_built()
+{
+    return false;
+}
+
+bool film_apply_packed_row_avx512(const FilmPackedTable *, const unsigned char *, unsigned char *,
+                                  int)
+{
+    return false;
+}
+
+bool film_grain_row_avx512(const unsigned char *, const int16_t *, const FilmPackedTable *,
+                           const unsigned char *, unsigned char *, int)
+{
+    return false;
+}
+
+#endif
