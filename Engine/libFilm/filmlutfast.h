@@ -58,9 +58,37 @@ struct FilmZoomTap;
 bool film_zoom_row_avx2(const FilmZoomTap *taps, const int16_t *crop, int16_t *wide, int width);
 
 // The column pass of the noise zoom: out = (sum of weight k x row k) >> 10 over `samples`
-// samples of four rows. False when the AVX2 build or processor is missing.
+// samples of four rows. False when the build lacks the kernel.
 bool film_combine_rows_avx2(const int16_t *const *taps, const int *weights, int samples,
                             int16_t *out);
+bool film_combine_rows_avx512(const int16_t *const *taps, const int *weights, int samples,
+                              int16_t *out);
+
+// The noise zoom along a row, prepared once per run for the AVX-512 kernel. The row's values
+// (three per sample) go in blocks of 16; all taps of a block lie in a window of 32 values of
+// the crop row, starting at the block's first tap. For each value of a block: the places of
+// its taps 0 and 1 in the window and their weights, interleaved for a multiply-add, then the
+// same for taps 2 and 3.
+constexpr int FILM_ZOOM_BLOCK_VALUES = 16;
+constexpr int FILM_ZOOM_WINDOW_VALUES = 32;
+
+struct FilmZoomBlock
+{
+    int16_t place01[2 * FILM_ZOOM_BLOCK_VALUES];
+    int16_t place23[2 * FILM_ZOOM_BLOCK_VALUES];
+    int16_t weight01[2 * FILM_ZOOM_BLOCK_VALUES];
+    int16_t weight23[2 * FILM_ZOOM_BLOCK_VALUES];
+    int windowStart; // the window's first value in the crop row
+};
+
+int film_zoom_block_count(int width);
+// Fills the blocks of a row of `width` samples. Returns false when some block's taps do not
+// fit one window (a zoom below 1), in which case the kernel cannot be used.
+bool film_zoom_blocks(const FilmZoomTap *taps, int width, FilmZoomBlock *blocks);
+// All 3 x width values of `wide` from the crop row, which must have FILM_ZOOM_WINDOW_VALUES
+// readable values after its last sample. False when the build lacks the kernel.
+bool film_zoom_row_avx512(const FilmZoomBlock *blocks, const int16_t *crop, int16_t *wide,
+                          int width);
 
 // Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
 // when the program loads. They are integer code: every version gives the same bytes.

@@ -43,8 +43,12 @@ void makeWideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropRow, in
         = size_t(plan->cropY + cropRow) * size_t(plan->width) + size_t(plan->cropX);
     const int16_t *crop = rows->crop;
     copyTiled(plan, position, plan->cropWidth, rows->crop);
+    const FilmSimd simd = film_simd();
+    if (simd >= FILM_SIMD_AVX512 && plan->rowBlocks
+        && film_zoom_row_avx512(plan->rowBlocks, crop, wide, plan->width))
+        return;
     int x = 0;
-    if (film_simd() >= FILM_SIMD_AVX2 && film_zoom_row_avx2(plan->rowTaps, crop, wide, plan->width))
+    if (simd >= FILM_SIMD_AVX2 && film_zoom_row_avx2(plan->rowTaps, crop, wide, plan->width))
         x = plan->width - 1;
     for (; x < plan->width; ++x) {
         const FilmZoomTap &tap = plan->rowTaps[x];
@@ -97,6 +101,20 @@ void combineRows(const int16_t *const *taps, const int *weights, int samples,
                                       >> FILM_ZOOM_WEIGHT_SHIFT);
 }
 
+// The AVX-512 row kernel's blocks, where the processor has it. Without them (no memory, or a
+// zoom whose taps are too far apart) the narrower kernels do the same work.
+void prepareRowBlocks(FilmNoisePlan *plan)
+{
+    if (film_simd_available() < FILM_SIMD_AVX512)
+        return;
+    plan->rowBlocks = static_cast<FilmZoomBlock *>(
+        malloc(size_t(film_zoom_block_count(plan->width)) * sizeof(FilmZoomBlock)));
+    if (plan->rowBlocks && !film_zoom_blocks(plan->rowTaps, plan->width, plan->rowBlocks)) {
+        free(plan->rowBlocks);
+        plan->rowBlocks = nullptr;
+    }
+}
+
 } // namespace
 
 int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int number,
@@ -133,6 +151,7 @@ int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int numbe
         plan->cropY = height > plan->cropHeight ? ry % (height - plan->cropHeight) : 0;
         film_zoom_taps(plan->cropWidth, width, plan->zoom == 2, plan->rowTaps);
         film_zoom_taps(plan->cropHeight, height, plan->zoom == 2, plan->columnTaps);
+        prepareRowBlocks(plan);
     }
     return 0;
 }
@@ -143,6 +162,7 @@ void film_noise_plan_release(FilmNoisePlan *plan)
     free(plan->copyStarts);
     free(plan->rowTaps);
     free(plan->columnTaps);
+    free(plan->rowBlocks);
     *plan = FilmNoisePlan {};
 }
 
@@ -155,8 +175,10 @@ int film_noise_rows_create(FilmNoiseRows *rows, const FilmNoisePlan *plan)
     rows->cropRow = static_cast<int *>(malloc(size_t(rows->slotCount) * sizeof(int)));
     rows->wide = static_cast<int16_t *>(
         malloc(size_t(rows->slotCount) * size_t(plan->width) * 3 * sizeof(int16_t)));
-    // One value more than the crop row: the wide kernel reads four values at the last sample.
-    rows->crop = static_cast<int16_t *>(calloc(size_t(plan->cropWidth) * 3 + 1, sizeof(int16_t)));
+    // The wide kernels read past the crop row's last sample: four values at it, or a whole
+    // window from it.
+    rows->crop = static_cast<int16_t *>(
+        calloc(size_t(plan->cropWidth) * 3 + FILM_ZOOM_WINDOW_VALUES, sizeof(int16_t)));
     if (!rows->cropRow || !rows->wide || !rows->crop) {
         film_noise_rows_release(rows);
         return -2;
@@ -184,6 +206,11 @@ void film_noise_row(const FilmNoisePlan *plan, FilmNoiseRows *rows, int y, int16
     const int16_t *taps[CUBIC_TAPS];
     for (int k = 0; k < CUBIC_TAPS; ++k)
         taps[k] = wideRow(plan, rows, tap.tap[k], tap);
-    if (film_simd() < FILM_SIMD_AVX2 || !film_combine_rows_avx2(taps, tap.weight, plan->width * 3, out))
-        combineRows(taps, tap.weight, plan->width * 3, out);
+    const int samples = plan->width * 3;
+    const FilmSimd simd = film_simd();
+    if (simd >= FILM_SIMD_AVX512 && film_combine_rows_avx512(taps, tap.weight, samples, out))
+        return;
+    if (simd >= FILM_SIMD_AVX2 && film_combine_rows_avx2(taps, tap.weight, samples, out))
+        return;
+    combineRows(taps, tap.weight, samples, out);
 }

@@ -2,6 +2,7 @@
 #define FILMNOISEPLAN_H
 
 #include "filmgrain.h"
+#include "filmlutfast.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,7 @@ struct FilmNoisePlan
     int cropY;
     FilmZoomTap *rowTaps; // per output column
     FilmZoomTap *columnTaps; // per output row
+    FilmZoomBlock *rowBlocks; // the row taps for the AVX-512 kernel, or null
 };
 
 // Draws everything for grain `number` on a width x height picture. Returns 0, or -2 when a

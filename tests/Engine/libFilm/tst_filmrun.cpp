@@ -4,6 +4,7 @@
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
+#include "filmgrain.h"
 #include "filmlutfast.h"
 #include "filmrun.h"
 #include "filmstore.h"
@@ -137,7 +138,8 @@ private slots:
     void sameBytesAsTheReference_data();
     void sameBytesAsTheReference();
     void refusesAnotherGeometry();
-
+    void zoomBlocksNeedAnEnlargement_data();
+    void zoomBlocksNeedAnEnlargement();
 };
 
 namespace {
@@ -297,4 +299,31 @@ void tst_FilmRun::refusesAnotherGeometry()
 }
 
 QTEST_APPLESS_MAIN(tst_FilmRun)
+void tst_FilmRun::zoomBlocksNeedAnEnlargement_data()
+{
+    QTest::addColumn<int>("cropLength");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cubic");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("linear, barely enlarged") << 5999 << 6000 << false << true;
+    QTest::newRow("cubic, enlarged 3 times") << 334 << 1001 << true << true;
+    QTest::newRow("cubic, the same size") << 640 << 640 << true << true;
+    // The noise is never shrunk; if it were, a block's taps would spread beyond one window.
+    QTest::newRow("linear, shrunk 3 times") << 300 << 100 << false << false;
+    QTest::newRow("cubic, shrunk 2 times") << 200 << 100 << true << false;
+}
+
+void tst_FilmRun::zoomBlocksNeedAnEnlargement()
+{
+    QFETCH(int, cropLength);
+    QFETCH(int, width);
+    QFETCH(bool, cubic);
+    QFETCH(bool, fits);
+    std::vector<FilmZoomTap> taps(static_cast<size_t>(width));
+    film_zoom_taps(cropLength, width, cubic, taps.data());
+    std::vector<FilmZoomBlock> blocks(size_t(film_zoom_block_count(width)));
+    QCOMPARE(film_zoom_blocks(taps.data(), width, blocks.data()), fits);
+}
+
 #include "tst_filmrun.moc"
