@@ -110,10 +110,12 @@ constexpr __mmask64 GREEN_BYTES = channelBytes(1);
 constexpr __mmask64 RED_BYTES = channelBytes(2);
 
 // Sixteen pixels (or the first `pixels` of them, the rest zero), one per 32-bit lane: blue,
-// green, red, zero.
-inline __m512i loadSixteen(const unsigned char *source, int pixels)
+// green, red, zero. `readable` bytes may be read from `source` on; a whole 64-byte load, where
+// the row allows it, is cheaper than a masked one.
+inline __m512i loadSixteen(const unsigned char *source, int pixels, int readable)
 {
-    const __m512i bytes = _mm512_maskz_loadu_epi8(rowBytes(pixels), source);
+    const __m512i bytes = readable >= 64 ? _mm512_loadu_si512(source)
+                                         : _mm512_maskz_loadu_epi8(rowBytes(pixels), source);
     return _mm512_maskz_permutexvar_epi8(0x7777777777777777ULL, loadIndex(SPREAD_PIXELS), bytes);
 }
 
@@ -242,7 +244,8 @@ bool film_apply_packed_row_avx512(const FilmPackedTable *packed, const unsigned 
 {
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
-        tableSixteen(packed, loadSixteen(source + 3 * x, pixels), target + 3 * x, pixels);
+        tableSixteen(packed, loadSixteen(source + 3 * x, pixels, 3 * (width - x)), target + 3 * x,
+                     pixels);
     }
     return true;
 }
@@ -254,7 +257,8 @@ bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *nois
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
         const __m512i grained
-            = grainSixteen(paddedGains, noise + 3 * x, loadSixteen(source + 3 * x, pixels), pixels);
+            = grainSixteen(paddedGains, noise + 3 * x,
+                           loadSixteen(source + 3 * x, pixels, 3 * (width - x)), pixels);
         if (table)
             tableSixteen(table, grained, target + 3 * x, pixels);
         else
