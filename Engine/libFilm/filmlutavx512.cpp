@@ -49,18 +49,29 @@ constexpr ByteIndex compactPixels()
     return index;
 }
 
-// The gathers of the table kernel take pixels 0, 1, 4, 5, 8, 9, 12, 13 and then 2, 3, 6, 7,
-// 10, 11, 14, 15 (the order of 32-bit unpacks), one 64-bit lane each, and the channel's value
-// ends up in byte 2 of the lane. Row byte 3p + c takes that byte of pixel p, from the first
-// gather's lanes (table bytes 0..63) or the second's (64..127).
-constexpr ByteIndex gatheredToRow()
+// The table kernel's sums hold pixel p's result in byte 2 of 32-bit lane p: blue and red in
+// lanes of the first vector (red moved up to byte 3), green in the second. To row bytes.
+constexpr ByteIndex sumsToRow()
 {
     ByteIndex index {};
     for (int p = 0; p < LANES; ++p) {
-        const bool second = p % 4 >= 2;
-        const int lane = p / 4 * 2 + p % 2;
-        for (int c = 0; c < 3; ++c)
-            index.at[3 * p + c] = static_cast<unsigned char>((second ? 64 : 0) + 8 * lane + 2);
+        index.at[3 * p] = static_cast<unsigned char>(4 * p + 2);
+        index.at[3 * p + 1] = static_cast<unsigned char>(64 + 4 * p + 2);
+        index.at[3 * p + 2] = static_cast<unsigned char>(4 * p + 3);
+    }
+    return index;
+}
+
+// Byte shuffles (within 128-bit lanes, four pixels each) that repeat one byte of a pixel over
+// a 64-bit lane: for the first gather the lane's pixels 0 and 1, for the second 2 and 3. As
+// bytes, or as the low bytes of 16-bit values.
+constexpr ByteIndex repeatPixelByte(int byte, bool second, bool asWords)
+{
+    ByteIndex index {};
+    for (int i = 0; i < 64; ++i) {
+        const int pixel = (i % 16) / 8 + (second ? 2 : 0);
+        const bool highByte = asWords && i % 2 == 1;
+        index.at[i] = highByte ? 0x80 : static_cast<unsigned char>(4 * pixel + byte);
     }
     return index;
 }
@@ -78,7 +89,13 @@ constexpr WordIndex spreadNoise(int half)
 
 constexpr ByteIndex SPREAD_PIXELS = spreadPixels();
 constexpr ByteIndex COMPACT_PIXELS = compactPixels();
-constexpr ByteIndex GATHERED_TO_ROW = gatheredToRow();
+constexpr ByteIndex SUMS_TO_ROW = sumsToRow();
+constexpr ByteIndex BLUE_FIRST = repeatPixelByte(0, false, false);
+constexpr ByteIndex BLUE_SECOND = repeatPixelByte(0, true, false);
+constexpr ByteIndex GREEN_FIRST = repeatPixelByte(1, false, true);
+constexpr ByteIndex GREEN_SECOND = repeatPixelByte(1, true, true);
+constexpr ByteIndex RED_FIRST = repeatPixelByte(2, false, true);
+constexpr ByteIndex RED_SECOND = repeatPixelByte(2, true, true);
 constexpr WordIndex SPREAD_NOISE_FIRST = spreadNoise(0);
 constexpr WordIndex SPREAD_NOISE_SECOND = spreadNoise(1);
 
@@ -98,16 +115,6 @@ inline __mmask64 rowBytes(int pixels)
     return (__mmask64(1) << (3 * pixels)) - 1;
 }
 
-constexpr __mmask64 channelBytes(int channel)
-{
-    __mmask64 mask = 0;
-    for (int p = 0; p < LANES; ++p)
-        mask |= __mmask64(1) << (3 * p + channel);
-    return mask;
-}
-
-constexpr __mmask64 GREEN_BYTES = channelBytes(1);
-constexpr __mmask64 RED_BYTES = channelBytes(2);
 
 // Sixteen pixels (or the first `pixels` of them, the rest zero), one per 32-bit lane: blue,
 // green, red, zero. `readable` bytes may be read from `source` on; a whole 64-byte load, where
@@ -125,15 +132,44 @@ inline void storeSixteen(__m512i lanes, unsigned char *target, int pixels)
                             _mm512_permutexvar_epi8(loadIndex(COMPACT_PIXELS), lanes));
 }
 
+// The weights of a cube's corners for the eight pixels of one gather, one 64-bit lane each.
+struct CubeWeights
+{
+    __m512i blue; // bytes (16 - fb, fb), four times
+    __m512i greenRed; // 16 x (16 - fg, fg) x (16 - fr), then 16 x (16 - fg, fg) x fr
+};
+
+inline CubeWeights cubeWeights(__m512i fractions, __m512i fractions16, const ByteIndex &blue,
+                               const ByteIndex &green, const ByteIndex &red)
+{
+    const __m512i fb = _mm512_shuffle_epi8(fractions, loadIndex(blue));
+    const __m512i fg16 = _mm512_shuffle_epi8(fractions16, loadIndex(green));
+    const __m512i fr = _mm512_shuffle_epi8(fractions, loadIndex(red));
+    // The lower corner's weight is one minus the upper one's: even bytes, and the green and
+    // red values 0 and 2, and 0 and 1, of each lane.
+    const __m512i greenPairs = _mm512_mask_sub_epi16(fg16, 0x55555555, _mm512_set1_epi16(256), fg16);
+    const __m512i redPairs = _mm512_mask_sub_epi16(fr, 0x33333333, _mm512_set1_epi16(16), fr);
+    return { _mm512_mask_sub_epi8(fb, 0x5555555555555555ULL, _mm512_set1_epi8(16), fb),
+             _mm512_mullo_epi16(greenPairs, redPairs) };
+}
+
 // One channel of the trilinear sum for the eight pixels of a gather: the byte multiply-add
-// interpolates along blue, the 16-bit multiply-add along green and red (with weights sixteen
-// times those of the plain code), and adding the 64-bit lane's upper half finishes. The sum is
-// 16 x 4096 times the result at most, below 2^24, so byte 2 of each lane is the result exactly.
-inline __m512i weighCubes(const long long *cubes, __m256i entries, __m512i blue, __m512i greenRed)
+// interpolates along blue, the 16-bit multiply-add along green and red; each 64-bit lane then
+// holds two halves of its pixel's sum.
+inline __m512i weighCubes(const long long *cubes, __m256i entries, const CubeWeights &weights)
 {
     const __m512i corners = _mm512_i32gather_epi64(entries, cubes, 8);
-    const __m512i pairs = _mm512_madd_epi16(_mm512_maddubs_epi16(corners, blue), greenRed);
-    return _mm512_add_epi32(pairs, _mm512_srli_epi64(pairs, 32));
+    return _mm512_madd_epi16(_mm512_maddubs_epi16(corners, weights.blue), weights.greenRed);
+}
+
+// The halves of the two gathers' sums added, pixel p's in 32-bit lane p. Green and red carry
+// sixteen times the plain code's weights, so the sum is 16 x 4096 times the result at most,
+// below 2^24, and its byte 2 is the result exactly.
+inline __m512i addHalves(__m512i first, __m512i second)
+{
+    const __m512 a = _mm512_castsi512_ps(first), b = _mm512_castsi512_ps(second);
+    return _mm512_add_epi32(_mm512_castps_si512(_mm512_shuffle_ps(a, b, 0x88)),
+                            _mm512_castps_si512(_mm512_shuffle_ps(a, b, 0xDD)));
 }
 
 // The table on sixteen pixels given as lanes of (blue, green, red, any); writes the first
@@ -141,52 +177,35 @@ inline __m512i weighCubes(const long long *cubes, __m256i entries, __m512i blue,
 inline void tableSixteen(const FilmPackedTable *table, __m512i lanes, unsigned char *target,
                          int pixels)
 {
-    const __m512i byteMask = _mm512_set1_epi32(0xFF);
-    const __m512i fractionMask = _mm512_set1_epi32(FILM_LUT_FRACTION_MASK);
-    const __m512i sixteen = _mm512_set1_epi32(FILM_LUT_WEIGHT_ONE);
-    const __m512i b = _mm512_and_si512(lanes, byteMask);
-    const __m512i g = _mm512_and_si512(_mm512_srli_epi32(lanes, 8), byteMask);
-    const __m512i r = _mm512_and_si512(_mm512_srli_epi32(lanes, 16), byteMask);
-    const __m512i fb = _mm512_and_si512(b, fractionMask);
-    const __m512i fg = _mm512_and_si512(g, fractionMask);
-    const __m512i fr = _mm512_and_si512(r, fractionMask);
+    // Per byte of a lane: the cell along blue, green and red, and the fractions.
+    const __m512i lowNibbles = _mm512_set1_epi32(0x000F0F0F);
+    const __m512i cells = _mm512_and_si512(_mm512_srli_epi32(lanes, 4), lowNibbles);
+    const __m512i fractions = _mm512_and_si512(lanes, lowNibbles);
+    const __m512i fractions16 = _mm512_slli_epi16(fractions, 4);
 
-    // Cell b/16 + 17 g/16 + 289 r/16, three 64-bit entries per cell.
-    const __m512i g4 = _mm512_srli_epi32(g, 4), r4 = _mm512_srli_epi32(r, 4);
-    const __m512i cell = _mm512_add_epi32(
-        _mm512_add_epi32(_mm512_srli_epi32(b, 4), _mm512_add_epi32(_mm512_slli_epi32(g4, 4), g4)),
-        _mm512_add_epi32(_mm512_add_epi32(_mm512_slli_epi32(r4, 8), _mm512_slli_epi32(r4, 5)), r4));
+    // Three 64-bit entries per cell: 3 b/16 + 51 g/16 as one 16-bit value and 51 r/16 as
+    // another, then the first plus 17 times the second. Gathers of eight take each 128-bit
+    // lane's pixels 0 and 1, then 2 and 3.
     const __m512i entries = _mm512_permutexvar_epi32(
         _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15),
-        _mm512_add_epi32(cell, _mm512_add_epi32(cell, cell)));
+        _mm512_madd_epi16(_mm512_maddubs_epi16(cells, _mm512_set1_epi32(0x00333303)),
+                          _mm512_set1_epi32(0x00110001)));
     const __m256i firstEntries = _mm512_castsi512_si256(entries);
     const __m256i secondEntries = _mm512_extracti64x4_epi64(entries, 1);
+    const CubeWeights first = cubeWeights(fractions, fractions16, BLUE_FIRST, GREEN_FIRST, RED_FIRST);
+    const CubeWeights second
+        = cubeWeights(fractions, fractions16, BLUE_SECOND, GREEN_SECOND, RED_SECOND);
 
-    // Blue: the byte pair (16 - fb, fb) for the four blue-axis pairs of a cube. Green and red:
-    // 16 x (16 - fg, fg) times (16 - fr), then times fr, as 16-bit pairs.
-    const __m512i bluePair = _mm512_or_si512(_mm512_sub_epi32(sixteen, fb), _mm512_slli_epi32(fb, 8));
-    const __m512i blueTwice = _mm512_or_si512(bluePair, _mm512_slli_epi32(bluePair, 16));
-    const __m512i greenPair = _mm512_slli_epi32(
-        _mm512_or_si512(_mm512_sub_epi32(sixteen, fg), _mm512_slli_epi32(fg, 16)), 4);
-    const __m512i redLower = _mm512_sub_epi32(sixteen, fr);
-    const __m512i nearRed = _mm512_mullo_epi16(greenPair, _mm512_or_si512(redLower, _mm512_slli_epi32(redLower, 16)));
-    const __m512i farRed = _mm512_mullo_epi16(greenPair, _mm512_or_si512(fr, _mm512_slli_epi32(fr, 16)));
-    const __m512i firstBlue = _mm512_unpacklo_epi32(blueTwice, blueTwice);
-    const __m512i secondBlue = _mm512_unpackhi_epi32(blueTwice, blueTwice);
-    const __m512i firstGreenRed = _mm512_unpacklo_epi32(nearRed, farRed);
-    const __m512i secondGreenRed = _mm512_unpackhi_epi32(nearRed, farRed);
-
-    const __m512i toRow = loadIndex(GATHERED_TO_ROW);
-    __m512i channel[3];
+    __m512i sums[3];
     for (int c = 0; c < 3; ++c) {
         const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][c]);
-        channel[c] = _mm512_permutex2var_epi8(
-            weighCubes(cubes, firstEntries, firstBlue, firstGreenRed), toRow,
-            weighCubes(cubes, secondEntries, secondBlue, secondGreenRed));
+        sums[c] = addHalves(weighCubes(cubes, firstEntries, first),
+                            weighCubes(cubes, secondEntries, second));
     }
-    const __m512i row = _mm512_mask_blend_epi8(
-        RED_BYTES, _mm512_mask_blend_epi8(GREEN_BYTES, channel[0], channel[1]), channel[2]);
-    _mm512_mask_storeu_epi8(target, rowBytes(pixels), row);
+    const __m512i blueRed = _mm512_mask_blend_epi8(0x8888888888888888ULL, sums[0],
+                                                   _mm512_slli_epi32(sums[2], 8));
+    _mm512_mask_storeu_epi8(target, rowBytes(pixels),
+                            _mm512_permutex2var_epi8(blueRed, loadIndex(SUMS_TO_ROW), sums[1]));
 }
 
 // value + ((noise x gain) >> 8) on 16-bit lanes, as in the AVX2 kernel: bits 8..23 of the
