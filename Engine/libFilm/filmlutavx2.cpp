@@ -199,8 +199,10 @@ bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned ch
                                 unsigned char *target, int width)
 {
     int x = 0;
-    for (; x + 8 <= width; x += 8)
+    for (; x + 8 <= width; x += 8) {
+        film_prefetch_ahead(source + 3 * x, target + 3 * x);
         tableEight(packed, loadEight(source + 3 * x), target + 3 * x);
+    }
     film_apply_packed_row_portable(packed, source + 3 * x, target + 3 * x, width - x);
     return true;
 }
@@ -211,6 +213,7 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
 {
     int x = 0;
     for (; x + 8 <= width; x += 8) {
+        film_prefetch_ahead(source + 3 * x, target + 3 * x);
         const __m256i grained = grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x));
         if (table)
             tableEight(table, splitChannels(grained), target + 3 * x);

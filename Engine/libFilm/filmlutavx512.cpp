@@ -263,6 +263,7 @@ bool film_apply_packed_row_avx512(const FilmPackedTable *packed, const unsigned 
 {
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
+        film_prefetch_ahead(source + 3 * x, target + 3 * x);
         tableSixteen(packed, loadSixteen(source + 3 * x, pixels, 3 * (width - x)), target + 3 * x,
                      pixels);
     }
@@ -275,6 +276,7 @@ bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *nois
 {
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
+        film_prefetch_ahead(source + 3 * x, target + 3 * x);
         const __m512i grained
             = grainSixteen(paddedGains, noise + 3 * x,
                            loadSixteen(source + 3 * x, pixels, 3 * (width - x)), pixels);
