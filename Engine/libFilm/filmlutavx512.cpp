@@ -223,14 +223,13 @@ inline __m512i addGrain(__m512i value, __m512i noise, __m512i gain)
 inline __m512i grainSixteen(const unsigned char *paddedGains, const int16_t *noise,
                             __m512i lanes, int pixels)
 {
-    // Cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4), straight from the lane.
-    const __m512i cell = _mm512_or_si512(
-        _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi32(lanes, 12), _mm512_set1_epi32(0xF00)),
-                        _mm512_and_si512(_mm512_srli_epi32(lanes, 8), _mm512_set1_epi32(0xF0))),
-        _mm512_and_si512(_mm512_srli_epi32(lanes, 4), _mm512_set1_epi32(0xF)));
+    // Three gains per cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4): 3 B/16 + 48 G/16 and
+    // 48 R/16 as 16-bit values, then the first plus 16 times the second.
+    const __m512i cells = _mm512_and_si512(_mm512_srli_epi32(lanes, 4), _mm512_set1_epi32(0x000F0F0F));
+    const __m512i entries = _mm512_madd_epi16(
+        _mm512_maddubs_epi16(cells, _mm512_set1_epi32(0x00303003)), _mm512_set1_epi32(0x00100001));
     // The three gains of each pixel's cell and one byte more (the table is padded for it).
-    const __m512i gains = _mm512_i32gather_epi32(_mm512_add_epi32(cell, _mm512_add_epi32(cell, cell)),
-                                                 paddedGains, 1);
+    const __m512i gains = _mm512_i32gather_epi32(entries, paddedGains, 1);
 
     const int samples = 3 * pixels;
     const __mmask32 early = samples >= 32 ? ~__mmask32(0) : (__mmask32(1) << samples) - 1;
