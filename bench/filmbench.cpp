@@ -26,6 +26,10 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int WIDTH = BENCH_WIDTH;
@@ -93,6 +97,40 @@ void reportFast(const std::string &step, int repetitions, int cores, double floo
            medianMilliseconds(repetitions, [&] { run(cores); }), floor);
 }
 
+// Growth of the resident memory during one run of `work`, in bytes per pixel. Measured in a
+// child process, whose high-water mark starts at its resident size when it is forked, so that
+// what the benchmark held before does not hide the run's own peak.
+double peakBytesPerPixel(const std::function<void()> &work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        rusage before {}, after {};
+        getrusage(RUSAGE_SELF, &before);
+        work();
+        getrusage(RUSAGE_SELF, &after);
+        const long grownKilobytes = after.ru_maxrss - before.ru_maxrss;
+        const bool sent = write(ends[1], &grownKilobytes, sizeof grownKilobytes)
+            == ssize_t(sizeof grownKilobytes);
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    long grownKilobytes = -1;
+    const bool received = child > 0
+        && read(ends[0], &grownKilobytes, sizeof grownKilobytes) == ssize_t(sizeof grownKilobytes);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    close(ends[0]);
+    return received ? grownKilobytes * 1024.0 / (double(WIDTH) * HEIGHT) : -1;
+}
+
+void reportMemory(const char *name, double bytesPerPixel)
+{
+    std::printf("%-62s %9.2f bytes per pixel\n", name, bytesPerPixel);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -153,5 +191,15 @@ int main(int argc, char **argv)
         engine.setThreadCount(threads);
         engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
     });
+
+    std::printf("\npeak memory of one whole run, beyond the source copy and the destination\n");
+    configure(&ctx, picture, wholeLook);
+    reportMemory("reference",
+                 peakBytesPerPixel([&] { film_process(&ctx, out.data(), WIDTH, HEIGHT, STRIDE); }));
+    film_release(&ctx);
+    engine.setThreadCount(cores);
+    reportMemory("fast, all cores", peakBytesPerPixel([&] {
+                     engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
+                 }));
     return 0;
 }
