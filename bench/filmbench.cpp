@@ -82,19 +82,18 @@ const char *simdName(FilmSimd simd)
     return "portable";
 }
 
-// The fast run on one thread with each instruction set this machine has, then on every core
-// with the widest.
+// The fast run with each instruction set this machine has, on one thread and on every core.
 void reportFast(const std::string &step, int repetitions, int cores, double floor,
                 const std::function<void(int threads)> &run)
 {
     for (int s = film_simd_available(); s >= FILM_SIMD_PORTABLE; --s) {
         film_set_simd(FilmSimd(s));
-        report(step + ", fast, 1 thread, " + simdName(FilmSimd(s)),
-               medianMilliseconds(repetitions, [&] { run(1); }), floor);
+        for (int threads : { 1, cores })
+            report(step + ", fast, " + (threads == 1 ? "1 thread, " : "all cores, ")
+                       + simdName(FilmSimd(s)),
+                   medianMilliseconds(repetitions, [&] { run(threads); }), floor);
     }
     film_set_simd(film_simd_available());
-    report(step + ", fast, all cores, " + simdName(film_simd_available()),
-           medianMilliseconds(repetitions, [&] { run(cores); }), floor);
 }
 
 // Growth of the resident memory during one run of `work`, in bytes per pixel. Measured in a
