@@ -13,37 +13,88 @@
 namespace {
 
 
-// Per-pixel weights of the cube's corners, arranged like the gathered cubes:
-// blue as a byte pair (16 - fb, fb) for each of the four blue-axis pairs, then green and red
-// as four 16-bit products for the four blue-interpolated values.
-struct CubeWeights
+struct ByteIndex
 {
-    __m256i blue[2]; // pixels 0, 1 | 4, 5 and 2, 3 | 6, 7
-    __m256i greenRed[2];
+    char at[32];
 };
 
-// The trilinear sum of one channel for eight pixels: per pixel one 64-bit load of its cell's
-// eight corners; a byte multiply-add interpolates along blue, a 16-bit multiply-add along green
-// and red, a horizontal add finishes. At most 255 x 16 after the first, 2 x 4080 x 256 after
-// the second: exact integers, the same sum as the eight products.
-inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i firstEntries,
-                          __m128i secondEntries, const CubeWeights &weights)
+// Byte shuffles (within 128-bit lanes, four pixels each) that repeat one byte of a pixel over a
+// 64-bit lane: for the first gather the lane's pixels 0 and 1, for the second 2 and 3. As
+// bytes, or as the low bytes of 16-bit values.
+constexpr ByteIndex repeatPixelByte(int byte, bool second, bool asWords)
 {
-    const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][channel]);
-    const __m256i first = _mm256_i32gather_epi64(cubes, firstEntries, 8);
-    const __m256i second = _mm256_i32gather_epi64(cubes, secondEntries, 8);
-    const __m256i firstSums = _mm256_madd_epi16(_mm256_maddubs_epi16(first, weights.blue[0]),
-                                                weights.greenRed[0]);
-    const __m256i secondSums = _mm256_madd_epi16(_mm256_maddubs_epi16(second, weights.blue[1]),
-                                                 weights.greenRed[1]);
-    return _mm256_hadd_epi32(firstSums, secondSums); // pixels 0..3 | 4..7
+    ByteIndex index {};
+    for (int i = 0; i < 32; ++i) {
+        const int pixel = (i % 16) / 8 + (second ? 2 : 0);
+        const bool highByte = asWords && i % 2 == 1;
+        index.at[i] = highByte ? char(-128) : char(4 * pixel + byte);
+    }
+    return index;
 }
 
+constexpr ByteIndex BLUE_FIRST = repeatPixelByte(0, false, false);
+constexpr ByteIndex BLUE_SECOND = repeatPixelByte(0, true, false);
+constexpr ByteIndex GREEN_FIRST = repeatPixelByte(1, false, true);
+constexpr ByteIndex GREEN_SECOND = repeatPixelByte(1, true, true);
+constexpr ByteIndex RED_FIRST = repeatPixelByte(2, false, true);
+constexpr ByteIndex RED_SECOND = repeatPixelByte(2, true, true);
 
-struct EightPixels
+inline __m256i loadIndex(const ByteIndex &index)
 {
-    __m256i b, g, r; // one pixel per 32-bit lane
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(index.at));
+}
+
+// The weights of a cube's corners for the four pixels of one gather, one 64-bit lane each.
+struct CubeWeights
+{
+    __m256i blue; // bytes (16 - fb, fb), four times
+    __m256i greenRed; // 16 x (16 - fg, fg) x (16 - fr), then 16 x (16 - fg, fg) x fr
 };
+
+// 16 - f in even bytes (f in the odd ones) as (f xor 255) + 17, modulo 256; the same with
+// 16-bit values where the mask and the addend say so.
+inline __m256i lowerWhereMasked(__m256i values, __m256i mask, __m256i addend, bool asWords)
+{
+    const __m256i flipped = _mm256_xor_si256(values, mask);
+    return asWords ? _mm256_add_epi16(flipped, addend) : _mm256_add_epi8(flipped, addend);
+}
+
+inline CubeWeights cubeWeights(__m256i fractions, __m256i fractions16, const ByteIndex &blue,
+                               const ByteIndex &green, const ByteIndex &red)
+{
+    const __m256i fb = _mm256_shuffle_epi8(fractions, loadIndex(blue));
+    const __m256i fg16 = _mm256_shuffle_epi8(fractions16, loadIndex(green));
+    const __m256i fr = _mm256_shuffle_epi8(fractions, loadIndex(red));
+    // The lower corner's weight: even bytes of blue, 16-bit values 0 and 2 of green and 0 and
+    // 1 of red in each 64-bit lane.
+    const __m256i blueWeights = lowerWhereMasked(fb, _mm256_set1_epi16(0x00FF),
+                                                 _mm256_set1_epi16(0x0011), false);
+    const __m256i greenPairs = lowerWhereMasked(fg16, _mm256_set1_epi32(0x0000FFFF),
+                                                _mm256_set1_epi32(257), true);
+    const __m256i redPairs = lowerWhereMasked(fr, _mm256_set1_epi64x(0x00000000FFFFFFFFLL),
+                                              _mm256_set1_epi64x(0x0000000000110011LL), true);
+    return { blueWeights, _mm256_mullo_epi16(greenPairs, redPairs) };
+}
+
+// One channel of the trilinear sum for the eight pixels: per pixel one 64-bit load of its cell's
+// eight corners; the byte multiply-add interpolates along blue, the 16-bit multiply-add along
+// green and red (with weights sixteen times those of the plain code), and the horizontal add
+// finishes, pixel p's sum in 32-bit lane p. It is 16 x 4096 times the result at most, below
+// 2^24, so byte 2 of each lane is the result exactly.
+inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i firstEntries,
+                          __m128i secondEntries, const CubeWeights &first,
+                          const CubeWeights &second)
+{
+    const long long *cubes = reinterpret_cast<const long long *>(&table->cube[0][channel]);
+    const __m256i firstSums = _mm256_madd_epi16(
+        _mm256_maddubs_epi16(_mm256_i32gather_epi64(cubes, firstEntries, 8), first.blue),
+        first.greenRed);
+    const __m256i secondSums = _mm256_madd_epi16(
+        _mm256_maddubs_epi16(_mm256_i32gather_epi64(cubes, secondEntries, 8), second.blue),
+        second.greenRed);
+    return _mm256_hadd_epi32(firstSums, secondSums);
+}
+
 
 // Eight pixels of three bytes, one per 32-bit lane (blue, green, red, zero): two 16-byte loads
 // that together cover exactly the 24 bytes, spread by one shuffle.
@@ -56,19 +107,6 @@ inline __m256i loadEightPadded(const unsigned char *source)
     const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
                                             4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
     return _mm256_shuffle_epi8(bytes, spread);
-}
-
-inline EightPixels splitChannels(__m256i padded)
-{
-    const __m256i byteMask = _mm256_set1_epi32(0xFF);
-    return { _mm256_and_si256(padded, byteMask),
-             _mm256_and_si256(_mm256_srli_epi32(padded, 8), byteMask),
-             _mm256_and_si256(_mm256_srli_epi32(padded, 16), byteMask) };
-}
-
-inline EightPixels loadEight(const unsigned char *source)
-{
-    return splitChannels(loadEightPadded(source));
 }
 
 // Writes exactly 24 bytes: the channels' low bytes, blue, green, red per pixel.
@@ -89,48 +127,36 @@ inline void storeEight(__m256i packed, unsigned char *target)
 }
 
 
-inline void tableEight(const FilmPackedTable *table, const EightPixels &pixel,
-                       unsigned char *target)
+// The table on eight pixels given as lanes of (blue, green, red, any).
+inline void tableEight(const FilmPackedTable *table, __m256i lanes, unsigned char *target)
 {
-    const __m256i b = pixel.b, g = pixel.g, r = pixel.r;
-    const __m256i fractionMask = _mm256_set1_epi32(FILM_LUT_FRACTION_MASK);
-    const __m256i sixteen = _mm256_set1_epi32(FILM_LUT_WEIGHT_ONE);
-    const __m256i fb = _mm256_and_si256(b, fractionMask);
-    const __m256i fg = _mm256_and_si256(g, fractionMask);
-    const __m256i fr = _mm256_and_si256(r, fractionMask);
-    // Cell b/16 + 17 g/16 + 289 r/16, the multiplications as shifts and adds.
-    const __m256i g4 = _mm256_srli_epi32(g, 4), r4 = _mm256_srli_epi32(r, 4);
-    const __m256i cell = _mm256_add_epi32(
-        _mm256_add_epi32(_mm256_srli_epi32(b, 4), _mm256_add_epi32(_mm256_slli_epi32(g4, 4), g4)),
-        _mm256_add_epi32(_mm256_add_epi32(_mm256_slli_epi32(r4, 8), _mm256_slli_epi32(r4, 5)), r4));
-    // Cubes are three 8-byte entries per cell. Gathers of four take pixels 0, 1, 4, 5 and
-    // 2, 3, 6, 7, the order in which the weights are laid out.
+    // Per byte of a lane: the cell along blue, green and red, and the fractions.
+    const __m256i lowNibbles = _mm256_set1_epi32(0x000F0F0F);
+    const __m256i cells = _mm256_and_si256(_mm256_srli_epi32(lanes, 4), lowNibbles);
+    const __m256i fractions = _mm256_and_si256(lanes, lowNibbles);
+    const __m256i fractions16 = _mm256_slli_epi16(fractions, 4);
+
+    // Three 64-bit entries per cell: 3 b/16 + 51 g/16 as one 16-bit value and 51 r/16 as
+    // another, then the first plus 17 times the second. Gathers of four take each 128-bit
+    // lane's pixels 0 and 1, then 2 and 3.
     const __m256i entries = _mm256_permutevar8x32_epi32(
-        _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)),
+        _mm256_madd_epi16(_mm256_maddubs_epi16(cells, _mm256_set1_epi32(0x00333303)),
+                          _mm256_set1_epi32(0x00110001)),
         _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
     const __m128i firstEntries = _mm256_castsi256_si128(entries);
     const __m128i secondEntries = _mm256_extracti128_si256(entries, 1);
+    const CubeWeights first = cubeWeights(fractions, fractions16, BLUE_FIRST, GREEN_FIRST, RED_FIRST);
+    const CubeWeights second
+        = cubeWeights(fractions, fractions16, BLUE_SECOND, GREEN_SECOND, RED_SECOND);
 
-    // Blue: the byte pair (16 - fb, fb), repeated for the four blue-axis pairs of a cube.
-    const __m256i bluePair = _mm256_or_si256(_mm256_sub_epi32(sixteen, fb), _mm256_slli_epi32(fb, 8));
-    const __m256i blueTwice = _mm256_or_si256(bluePair, _mm256_slli_epi32(bluePair, 16));
-    // Green and red: (16 - fg, fg) times (16 - fr), then times fr, as 16-bit pairs.
-    const __m256i greenPair = _mm256_or_si256(_mm256_sub_epi32(sixteen, fg), _mm256_slli_epi32(fg, 16));
-    const __m256i redLower = _mm256_sub_epi32(sixteen, fr);
-    const __m256i nearRed = _mm256_mullo_epi16(greenPair, _mm256_or_si256(redLower, _mm256_slli_epi32(redLower, 16)));
-    const __m256i farRed = _mm256_mullo_epi16(greenPair, _mm256_or_si256(fr, _mm256_slli_epi32(fr, 16)));
-    const CubeWeights weights = {
-        { _mm256_unpacklo_epi32(blueTwice, blueTwice), _mm256_unpackhi_epi32(blueTwice, blueTwice) },
-        { _mm256_unpacklo_epi32(nearRed, farRed), _mm256_unpackhi_epi32(nearRed, farRed) },
-    };
-
-    __m256i packed = _mm256_setzero_si256();
-    for (int c = 0; c < 3; ++c) {
-        const __m256i sum = weighCubes(table, c, firstEntries, secondEntries, weights);
-        packed = _mm256_or_si256(
-            packed, _mm256_slli_epi32(_mm256_srli_epi32(sum, FILM_LUT_WEIGHT_SHIFT), 8 * c));
-    }
-    storeEight(packed, target);
+    const __m256i blue = weighCubes(table, 0, firstEntries, secondEntries, first, second);
+    const __m256i green = weighCubes(table, 1, firstEntries, secondEntries, first, second);
+    const __m256i red = weighCubes(table, 2, firstEntries, secondEntries, first, second);
+    // Byte 2 of each sum to bytes 0, 1 and 2 of the lane: blue shifted down beside red in
+    // place, then green.
+    const __m256i blueRed = _mm256_blend_epi16(_mm256_srli_epi32(blue, 16), red, 0xAA);
+    storeEight(_mm256_or_si256(blueRed, _mm256_slli_epi32(_mm256_srli_epi32(green, 16), 8)),
+               target);
 }
 
 // value + ((noise x gain) >> 8) on 16-bit lanes. The high and low halves of the 32-bit product
@@ -201,7 +227,7 @@ bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned ch
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         film_prefetch_ahead(source + 3 * x, target + 3 * x);
-        tableEight(packed, loadEight(source + 3 * x), target + 3 * x);
+        tableEight(packed, loadEightPadded(source + 3 * x), target + 3 * x);
     }
     film_apply_packed_row_portable(packed, source + 3 * x, target + 3 * x, width - x);
     return true;
@@ -216,7 +242,7 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
         film_prefetch_ahead(source + 3 * x, target + 3 * x);
         const __m256i grained = grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x));
         if (table)
-            tableEight(table, splitChannels(grained), target + 3 * x);
+            tableEight(table, grained, target + 3 * x);
         else
             storeEight(grained, target + 3 * x);
     }
