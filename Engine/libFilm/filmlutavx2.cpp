@@ -197,14 +197,14 @@ inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
 // the same layout. Each pixel's own colour picks its cell of gains.
 inline __m256i grainEight(const unsigned char *paddedGains, const int16_t *noise, __m256i pixels)
 {
-    // Cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4), straight from the packed word.
-    const __m256i cell = _mm256_or_si256(
-        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(pixels, 12), _mm256_set1_epi32(0xF00)),
-                        _mm256_and_si256(_mm256_srli_epi32(pixels, 8), _mm256_set1_epi32(0xF0))),
-        _mm256_and_si256(_mm256_srli_epi32(pixels, 4), _mm256_set1_epi32(0xF)));
+    // Three gains per cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4): 3 B/16 + 48 G/16 and
+    // 48 R/16 as 16-bit values, then the first plus 16 times the second.
+    const __m256i cells = _mm256_and_si256(_mm256_srli_epi32(pixels, 4), _mm256_set1_epi32(0x000F0F0F));
+    const __m256i entries = _mm256_madd_epi16(
+        _mm256_maddubs_epi16(cells, _mm256_set1_epi32(0x00303003)), _mm256_set1_epi32(0x00100001));
     // The three gains of each pixel's cell and one byte more (the table is padded for it).
-    const __m256i gains = _mm256_i32gather_epi32(reinterpret_cast<const int *>(paddedGains),
-                                                 _mm256_add_epi32(cell, _mm256_add_epi32(cell, cell)), 1);
+    const __m256i gains
+        = _mm256_i32gather_epi32(reinterpret_cast<const int *>(paddedGains), entries, 1);
     __m256i blueGreen, red;
     loadNoise(noise, &blueGreen, &red);
     // Four 16-bit lanes per pixel (blue, green, red, unused): pixels 0, 1 | 4, 5, then 2, 3 | 6, 7.
