@@ -69,19 +69,6 @@ void report(const std::string &name, double ms, double floor)
     std::printf("%-62s %9.1f ms %7.1f x memcpy\n", name.c_str(), ms, ms / floor);
 }
 
-const char *simdName(FilmSimd simd)
-{
-    switch (simd) {
-    case FILM_SIMD_AVX512:
-        return "AVX-512";
-    case FILM_SIMD_AVX2:
-        return "AVX2";
-    case FILM_SIMD_PORTABLE:
-        break;
-    }
-    return "portable";
-}
-
 // The fast run with each instruction set this machine has, on one thread and on every core.
 void reportFast(const std::string &step, int repetitions, int cores, double floor,
                 const std::function<void(int threads)> &run)
@@ -90,7 +77,7 @@ void reportFast(const std::string &step, int repetitions, int cores, double floo
         film_set_simd(FilmSimd(s));
         for (int threads : { 1, cores })
             report(step + ", fast, " + (threads == 1 ? "1 thread, " : "all cores, ")
-                       + simdName(FilmSimd(s)),
+                       + film_simd_name(FilmSimd(s)),
                    medianMilliseconds(repetitions, [&] { run(threads); }), floor);
     }
     film_set_simd(film_simd_available());

@@ -3,6 +3,7 @@
 
 #include "filmlutfast.h"
 
+#include "filmcubeshuffles.h"
 #include "filmgrain.h"
 
 #include <cstring>
@@ -13,31 +14,8 @@
 namespace {
 
 
-struct ByteIndex
-{
-    char at[32];
-};
-
-// Byte shuffles (within 128-bit lanes, four pixels each) that repeat one byte of a pixel over a
-// 64-bit lane: for the first gather the lane's pixels 0 and 1, for the second 2 and 3. As
-// bytes, or as the low bytes of 16-bit values.
-constexpr ByteIndex repeatPixelByte(int byte, bool second, bool asWords)
-{
-    ByteIndex index {};
-    for (int i = 0; i < 32; ++i) {
-        const int pixel = (i % 16) / 8 + (second ? 2 : 0);
-        const bool highByte = asWords && i % 2 == 1;
-        index.at[i] = highByte ? char(-128) : char(4 * pixel + byte);
-    }
-    return index;
-}
-
-constexpr ByteIndex BLUE_FIRST = repeatPixelByte(0, false, false);
-constexpr ByteIndex BLUE_SECOND = repeatPixelByte(0, true, false);
-constexpr ByteIndex GREEN_FIRST = repeatPixelByte(1, false, true);
-constexpr ByteIndex GREEN_SECOND = repeatPixelByte(1, true, true);
-constexpr ByteIndex RED_FIRST = repeatPixelByte(2, false, true);
-constexpr ByteIndex RED_SECOND = repeatPixelByte(2, true, true);
+using ByteIndex = FilmByteShuffle<32>;
+using Shuffles = FilmCubeShuffles<32>;
 
 inline __m256i loadIndex(const ByteIndex &index)
 {
@@ -145,9 +123,10 @@ inline void tableEight(const FilmPackedTable *table, __m256i lanes, unsigned cha
         _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
     const __m128i firstEntries = _mm256_castsi256_si128(entries);
     const __m128i secondEntries = _mm256_extracti128_si256(entries, 1);
-    const CubeWeights first = cubeWeights(fractions, fractions16, BLUE_FIRST, GREEN_FIRST, RED_FIRST);
-    const CubeWeights second
-        = cubeWeights(fractions, fractions16, BLUE_SECOND, GREEN_SECOND, RED_SECOND);
+    const CubeWeights first = cubeWeights(fractions, fractions16, Shuffles::blueFirst,
+                                          Shuffles::greenFirst, Shuffles::redFirst);
+    const CubeWeights second = cubeWeights(fractions, fractions16, Shuffles::blueSecond,
+                                           Shuffles::greenSecond, Shuffles::redSecond);
 
     const __m256i blue = weighCubes(table, 0, firstEntries, secondEntries, first, second);
     const __m256i green = weighCubes(table, 1, firstEntries, secondEntries, first, second);

@@ -4,6 +4,7 @@
 
 #include "filmlutfast.h"
 
+#include "filmcubeshuffles.h"
 #include "filmgrain.h"
 
 #if defined(__AVX512F__) && defined(__AVX512BW__) && defined(__AVX512VL__) \
@@ -19,10 +20,8 @@ namespace {
 
 constexpr int LANES = 16;
 
-struct alignas(64) ByteIndex
-{
-    unsigned char at[64];
-};
+using ByteIndex = FilmByteShuffle<64>;
+using Shuffles = FilmCubeShuffles<64>;
 
 struct alignas(64) WordIndex
 {
@@ -62,20 +61,6 @@ constexpr ByteIndex sumsToRow()
     return index;
 }
 
-// Byte shuffles (within 128-bit lanes, four pixels each) that repeat one byte of a pixel over
-// a 64-bit lane: for the first gather the lane's pixels 0 and 1, for the second 2 and 3. As
-// bytes, or as the low bytes of 16-bit values.
-constexpr ByteIndex repeatPixelByte(int byte, bool second, bool asWords)
-{
-    ByteIndex index {};
-    for (int i = 0; i < 64; ++i) {
-        const int pixel = (i % 16) / 8 + (second ? 2 : 0);
-        const bool highByte = asWords && i % 2 == 1;
-        index.at[i] = highByte ? 0x80 : static_cast<unsigned char>(4 * pixel + byte);
-    }
-    return index;
-}
-
 // Noise samples (three per pixel) to four 16-bit lanes per pixel, for pixels
 // 8 x half .. 8 x half + 7; the fourth lane is unused.
 constexpr WordIndex spreadNoise(int half)
@@ -90,12 +75,6 @@ constexpr WordIndex spreadNoise(int half)
 constexpr ByteIndex SPREAD_PIXELS = spreadPixels();
 constexpr ByteIndex COMPACT_PIXELS = compactPixels();
 constexpr ByteIndex SUMS_TO_ROW = sumsToRow();
-constexpr ByteIndex BLUE_FIRST = repeatPixelByte(0, false, false);
-constexpr ByteIndex BLUE_SECOND = repeatPixelByte(0, true, false);
-constexpr ByteIndex GREEN_FIRST = repeatPixelByte(1, false, true);
-constexpr ByteIndex GREEN_SECOND = repeatPixelByte(1, true, true);
-constexpr ByteIndex RED_FIRST = repeatPixelByte(2, false, true);
-constexpr ByteIndex RED_SECOND = repeatPixelByte(2, true, true);
 constexpr WordIndex SPREAD_NOISE_FIRST = spreadNoise(0);
 constexpr WordIndex SPREAD_NOISE_SECOND = spreadNoise(1);
 
@@ -192,9 +171,10 @@ inline void tableSixteen(const FilmPackedTable *table, __m512i lanes, unsigned c
                           _mm512_set1_epi32(0x00110001)));
     const __m256i firstEntries = _mm512_castsi512_si256(entries);
     const __m256i secondEntries = _mm512_extracti64x4_epi64(entries, 1);
-    const CubeWeights first = cubeWeights(fractions, fractions16, BLUE_FIRST, GREEN_FIRST, RED_FIRST);
-    const CubeWeights second
-        = cubeWeights(fractions, fractions16, BLUE_SECOND, GREEN_SECOND, RED_SECOND);
+    const CubeWeights first = cubeWeights(fractions, fractions16, Shuffles::blueFirst,
+                                          Shuffles::greenFirst, Shuffles::redFirst);
+    const CubeWeights second = cubeWeights(fractions, fractions16, Shuffles::blueSecond,
+                                           Shuffles::greenSecond, Shuffles::redSecond);
 
     __m512i sums[3];
     for (int c = 0; c < 3; ++c) {

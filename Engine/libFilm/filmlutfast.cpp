@@ -75,6 +75,19 @@ void film_set_simd(FilmSimd widest)
                      std::memory_order_relaxed);
 }
 
+const char *film_simd_name(FilmSimd simd)
+{
+    switch (simd) {
+    case FILM_SIMD_AVX512:
+        return "AVX-512";
+    case FILM_SIMD_AVX2:
+        return "AVX2";
+    case FILM_SIMD_PORTABLE:
+        break;
+    }
+    return "portable";
+}
+
 void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
                            unsigned char *target, int width)
 {

@@ -132,6 +132,7 @@ FilmSimd film_simd_available();
 // The set the kernels use: the widest available unless lowered (tests compare them all).
 FilmSimd film_simd();
 void film_set_simd(FilmSimd widest);
+const char *film_simd_name(FilmSimd simd); // "AVX-512", "AVX2", "portable"
 bool film_avx512_built();
 
 #endif // FILMLUTFAST_H

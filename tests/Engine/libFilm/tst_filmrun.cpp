@@ -144,19 +144,6 @@ private slots:
 
 namespace {
 
-const char *simdName(FilmSimd simd)
-{
-    switch (simd) {
-    case FILM_SIMD_AVX512:
-        return "AVX-512";
-    case FILM_SIMD_AVX2:
-        return "AVX2";
-    case FILM_SIMD_PORTABLE:
-        break;
-    }
-    return "portable";
-}
-
 // Every kernel set this machine can run, widest first.
 std::vector<FilmSimd> runnableSimd()
 {
@@ -173,7 +160,7 @@ void tst_FilmRun::initTestCase()
     installArbitraryStore();
     if (film_simd_available() != FILM_SIMD_AVX512)
         qWarning("this build or processor runs only the %s kernels and narrower: the wider ones "
-                 "are not compared", simdName(film_simd_available()));
+                 "are not compared", film_simd_name(film_simd_available()));
 }
 
 void tst_FilmRun::cleanupTestCase()
@@ -217,7 +204,7 @@ void tst_FilmRun::kernelsAgreeOnEveryPixel()
             film_set_simd(simd);
             std::vector<unsigned char> inPlace = source;
             film_apply_packed_row(&packed, inPlace.data(), inPlace.data(), width);
-            QVERIFY2(firstDifference(inPlace, expected).isEmpty(), simdName(simd));
+            QVERIFY2(firstDifference(inPlace, expected).isEmpty(), film_simd_name(simd));
         }
         film_set_simd(FILM_SIMD_AVX512);
     }
@@ -277,7 +264,7 @@ void tst_FilmRun::sameBytesAsTheReference()
             QVERIFY2(firstDifference(fast(picture, look, bands), expected).isEmpty(),
                      qPrintable(QStringLiteral("%1 bands, %2: %3")
                                     .arg(bands)
-                                    .arg(simdName(simd))
+                                    .arg(film_simd_name(simd))
                                     .arg(firstDifference(fast(picture, look, bands), expected))));
         }
     }
