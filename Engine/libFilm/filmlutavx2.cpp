@@ -219,14 +219,13 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         film_prefetch_ahead(source + 3 * x, target + 3 * x);
-        const __m256i grained = grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x));
-        if (table)
-            tableEight(table, grained, target + 3 * x);
-        else
-            storeEight(grained, target + 3 * x);
+        storeEight(grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x)),
+                   target + 3 * x);
     }
-    film_grain_row_portable(paddedGains, noise + 3 * x, table, source + 3 * x, target + 3 * x,
+    film_grain_row_portable(paddedGains, noise + 3 * x, nullptr, source + 3 * x, target + 3 * x,
                             width - x);
+    if (table)
+        film_apply_packed_row_avx2(table, target, target, width);
     return true;
 }
 
