@@ -91,8 +91,10 @@ bool film_zoom_row_avx512(const FilmZoomBlock *blocks, const int16_t *crop, int1
                           int width);
 
 // Loops written in plain C++ that the compiler also builds for AVX2, the version being chosen
-// when the program loads. They are integer code: every version gives the same bytes.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// when the program loads. They are integer code: every version gives the same bytes. The
+// sanitizer builds go without: the choice runs before the sanitizer's runtime is ready.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
 #define FILM_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define FILM_CLONES_FOR_AVX2
