@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 
 std::vector<unsigned char> makeBenchPicture()
 {
@@ -17,17 +18,33 @@ std::vector<unsigned char> makeBenchPicture()
     return bytes;
 }
 
+double milliseconds(const std::function<void()> &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double medianMilliseconds(int repetitions, const std::function<void()> &work)
 {
     work();
     std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < repetitions; ++i)
+        times.push_back(milliseconds(work));
+    return median(times);
+}
+
+double medianCopyMilliseconds(int repetitions, const std::vector<unsigned char> &picture,
+                              std::vector<unsigned char> &out)
+{
+    out.resize(picture.size());
+    return medianMilliseconds(repetitions,
+                              [&] { memcpy(out.data(), picture.data(), picture.size()); });
 }

@@ -15,7 +15,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
@@ -36,20 +35,6 @@ QImage benchImage(const std::vector<unsigned char> &bgr)
     return image;
 }
 
-double milliseconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void report(const char *name, double ms, double floor)
 {
     std::printf("%-62s %9.1f ms %7.1f x memcpy\n", name, ms, ms / floor);
@@ -63,9 +48,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::vector<unsigned char> picture = makeBenchPicture();
     std::vector<unsigned char> out(picture.size());
-    const double floor = medianMilliseconds(repetitions, [&] {
-        memcpy(out.data(), picture.data(), picture.size());
-    });
+    const double floor = medianCopyMilliseconds(repetitions, picture, out);
 
     IQEngineController controller;
     controller.setImage(benchImage(picture));

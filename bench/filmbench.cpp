@@ -127,9 +127,7 @@ int main(int argc, char **argv)
     const std::vector<unsigned char> picture = makeBenchPicture();
     std::vector<unsigned char> out(picture.size());
 
-    const double floor = medianMilliseconds(repetitions, [&] {
-        memcpy(out.data(), picture.data(), picture.size());
-    });
+    const double floor = medianCopyMilliseconds(repetitions, picture, out);
     std::printf("24 MP picture (6000 x 4000, 72 MB), median of %d runs, %d cores\n\n",
                 repetitions, cores);
     report("memcpy of the picture, 1 thread", floor, floor);

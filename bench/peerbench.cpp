@@ -88,9 +88,7 @@ int main(int argc, char **argv)
     loadFilmStore();
     const std::vector<unsigned char> picture = makeBenchPicture();
     std::vector<unsigned char> out(picture);
-    const double floor = medianMilliseconds(repetitions, [&] {
-        memcpy(out.data(), picture.data(), picture.size());
-    });
+    const double floor = medianCopyMilliseconds(repetitions, picture, out);
     const OCIO::ConstCPUProcessorRcPtr processor = ocioProcessor(composedTable(picture));
     const double ocio = medianMilliseconds(repetitions, [&] {
         memcpy(out.data(), picture.data(), picture.size());

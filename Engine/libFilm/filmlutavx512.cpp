@@ -1,6 +1,7 @@
-// The AVX-512 row kernels of the colour table and the grain, sixteen pixels at a time. Built
-// with AVX-512 F, BW, VL and VBMI and called only where the processor has all four. Masked
-// loads and stores handle the last pixels of a row, so no other kernel finishes a row.
+// The AVX-512 row kernels of the colour table and the grain (sixteen pixels at a time) and of
+// the noise zoom. Built with AVX-512 F, BW, VL and VBMI and called only where the processor has
+// all four. Masked loads and stores handle the last values of a row, so no other kernel
+// finishes a row.
 
 #include "filmlutfast.h"
 

@@ -91,18 +91,11 @@ const char *film_simd_name(FilmSimd simd)
 void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
                            unsigned char *target, int width)
 {
-    switch (film_simd()) {
-    case FILM_SIMD_AVX512:
-        if (film_apply_packed_row_avx512(packed, source, target, width))
-            return;
-        break;
-    case FILM_SIMD_AVX2:
-        if (film_apply_packed_row_avx2(packed, source, target, width))
-            return;
-        break;
-    case FILM_SIMD_PORTABLE:
-        break;
-    }
+    const FilmSimd simd = film_simd();
+    if (simd >= FILM_SIMD_AVX512 && film_apply_packed_row_avx512(packed, source, target, width))
+        return;
+    if (simd >= FILM_SIMD_AVX2 && film_apply_packed_row_avx2(packed, source, target, width))
+        return;
     film_apply_packed_row_portable(packed, source, target, width);
 }
 
@@ -119,18 +112,13 @@ void film_grain_row(const unsigned char *paddedGains, const int16_t *noise,
                     const FilmPackedTable *table, const unsigned char *source,
                     unsigned char *target, int width)
 {
-    switch (film_simd()) {
-    case FILM_SIMD_AVX512:
-        if (film_grain_row_avx512(paddedGains, noise, table, source, target, width))
-            return;
-        break;
-    case FILM_SIMD_AVX2:
-        if (film_grain_row_avx2(paddedGains, noise, table, source, target, width))
-            return;
-        break;
-    case FILM_SIMD_PORTABLE:
-        break;
-    }
+    const FilmSimd simd = film_simd();
+    if (simd >= FILM_SIMD_AVX512
+        && film_grain_row_avx512(paddedGains, noise, table, source, target, width))
+        return;
+    if (simd >= FILM_SIMD_AVX2
+        && film_grain_row_avx2(paddedGains, noise, table, source, target, width))
+        return;
     film_grain_row_portable(paddedGains, noise, table, source, target, width);
 }
 
