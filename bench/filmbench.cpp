@@ -6,12 +6,13 @@
 //   filmbench [repetitions]
 
 #include "benchpicture.h"
-#include "filmbands.h"
+#include "filmrunthreads.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
-#include "filmlutfast.h"
+#include "filmsimd.h"
+#include "filmtablekernels.h"
 #include "filmrun.h"
 #include "filmstoreloader.h"
 #include "iqfilmengine.h"
@@ -60,7 +61,7 @@ void runFast(FilmContext *ctx, unsigned char *out, int threads)
     FilmRunPlan plan;
     if (film_run_prepare(ctx, out, WIDTH, HEIGHT, STRIDE, threads, &plan) != 0)
         std::abort();
-    runFilmBands(plan);
+    runFilmOnThreads(plan);
     film_run_release(&plan);
 }
 

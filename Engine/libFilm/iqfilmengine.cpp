@@ -3,8 +3,8 @@
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
-#include "filmbands.h"
 #include "filmrun.h"
+#include "filmrunthreads.h"
 #include "filmstoreloader.h"
 
 #include <QMutexLocker>
@@ -136,12 +136,12 @@ int IQFilmEngine::process(unsigned char *destination, int width, int height, int
     QMutexLocker locker(&mutex);
     FilmRunPlan plan;
     const int prepared = film_run_prepare(&context, destination, width, height, stride,
-                                          bandCount(height), &plan);
+                                          runThreadCount(height), &plan);
     if (prepared == -1)
         return -1;
     if (prepared != 0) // short of memory for the fast run: the plain run needs less of it
         return film_process(&context, destination, width, height, stride);
-    runFilmBands(plan);
+    runFilmOnThreads(plan);
     film_run_release(&plan);
     return 0;
 }
@@ -152,12 +152,12 @@ void IQFilmEngine::setThreadCount(int count)
     threadCount = count;
 }
 
-int IQFilmEngine::bandCount(int height) const
+int IQFilmEngine::runThreadCount(int height) const
 {
     const int threads = threadCount > 0 ? threadCount : QThread::idealThreadCount();
-    // A band of a few rows is not worth a thread.
-    constexpr int MIN_BAND_ROWS = 16;
-    const int most = height / MIN_BAND_ROWS;
+    // A few rows are not worth a thread.
+    constexpr int MIN_ROWS_PER_THREAD = 16;
+    const int most = height / MIN_ROWS_PER_THREAD;
     return qMax(1, qMin(threads, most));
 }
 

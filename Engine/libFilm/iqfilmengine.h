@@ -47,7 +47,7 @@ public:
 private:
     int selectFromStore(int (*select)(FilmState *, int), int number,
                         int IQFilmEngineParam::*recorded);
-    int bandCount(int height) const;
+    int runThreadCount(int height) const;
 
     mutable QMutex mutex;
     FilmContext context;

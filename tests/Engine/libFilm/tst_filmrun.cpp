@@ -1,11 +1,12 @@
-// The fast run (row by row, packed table, SIMD, bands) against the plain reference run.
+// The fast run (row by row, packed table, SIMD, threads) against the plain reference run.
 
-#include "filmbands.h"
+#include "filmrunthreads.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
-#include "filmlutfast.h"
+#include "filmsimd.h"
+#include "filmtablekernels.h"
 #include "filmrun.h"
 #include "filmstore.h"
 #include "syntheticstore.h"
@@ -95,18 +96,18 @@ std::vector<unsigned char> reference(const Picture &picture, const Look &look)
     return out;
 }
 
-std::vector<unsigned char> fast(const Picture &picture, const Look &look, int bands)
+std::vector<unsigned char> fast(const Picture &picture, const Look &look, int threads)
 {
     FilmContext ctx = {};
     configure(&ctx, picture, look);
     std::vector<unsigned char> out(picture.bytes.size(), 0);
     FilmRunPlan plan;
-    if (film_run_prepare(&ctx, out.data(), picture.width, picture.height, picture.stride, bands,
+    if (film_run_prepare(&ctx, out.data(), picture.width, picture.height, picture.stride, threads,
                          &plan)
         != 0)
         out.clear();
     else {
-        runFilmBands(plan);
+        runFilmOnThreads(plan);
         film_run_release(&plan);
     }
     film_release(&ctx);
@@ -258,14 +259,14 @@ void tst_FilmRun::sameBytesAsTheReference()
     QFETCH(Look, look);
     const Picture picture(width, height, padding);
     const std::vector<unsigned char> expected = reference(picture, look);
-    for (int bands : { 1, 2, 3, 7 }) {
+    for (int threads : { 1, 2, 3, 7 }) {
         for (FilmSimd simd : runnableSimd()) {
             film_set_simd(simd);
-            QVERIFY2(firstDifference(fast(picture, look, bands), expected).isEmpty(),
-                     qPrintable(QStringLiteral("%1 bands, %2: %3")
-                                    .arg(bands)
+            QVERIFY2(firstDifference(fast(picture, look, threads), expected).isEmpty(),
+                     qPrintable(QStringLiteral("%1 threads, %2: %3")
+                                    .arg(threads)
                                     .arg(film_simd_name(simd))
-                                    .arg(firstDifference(fast(picture, look, bands), expected))));
+                                    .arg(firstDifference(fast(picture, look, threads), expected))));
         }
     }
     film_set_simd(FILM_SIMD_AVX512);

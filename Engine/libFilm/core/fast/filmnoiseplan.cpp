@@ -1,6 +1,7 @@
 #include "filmnoiseplan.h"
 
-#include "filmlutfast.h"
+#include "filmsimd.h"
+#include "filmtargetclones.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 #define FILMNOISEPLAN_H
 
 #include "filmgrain.h"
-#include "filmlutfast.h"
+#include "filmzoomkernels.h"
 
 #include <cstddef>
 #include <cstdint>

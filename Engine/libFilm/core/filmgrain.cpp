@@ -1,7 +1,7 @@
 #include "filmgrain.h"
 
 #include "filmconstants.h"
-#include "filmlutfast.h"
+#include "filmtargetclones.h"
 #include "filmstore.h"
 
 #include <cmath>

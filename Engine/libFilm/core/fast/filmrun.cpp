@@ -12,23 +12,24 @@ namespace {
 // The wide kernels read four bytes at a cell's three gains.
 constexpr size_t GAIN_PADDING = 4;
 
-int prepareBands(FilmRunPlan *plan, int width)
+int prepareScratch(FilmRunPlan *plan, int width)
 {
-    plan->bands = static_cast<FilmRunBand *>(calloc(size_t(plan->bandCount), sizeof(FilmRunBand)));
-    if (!plan->bands)
+    plan->scratch = static_cast<FilmRunScratch *>(
+        calloc(size_t(plan->scratchCount), sizeof(FilmRunScratch)));
+    if (!plan->scratch)
         return -2;
     if (!plan->hasGrain)
         return 0;
-    for (int b = 0; b < plan->bandCount; ++b) {
-        FilmRunBand &band = plan->bands[b];
-        band.noise = static_cast<int16_t *>(malloc(size_t(width) * 3 * sizeof(int16_t)));
-        if (!band.noise || film_noise_rows_create(&band.noiseRows, &plan->noise) != 0)
+    for (int s = 0; s < plan->scratchCount; ++s) {
+        FilmRunScratch &scratch = plan->scratch[s];
+        scratch.noise = static_cast<int16_t *>(malloc(size_t(width) * 3 * sizeof(int16_t)));
+        if (!scratch.noise || film_noise_rows_create(&scratch.noiseRows, &plan->noise) != 0)
             return -2;
     }
     return 0;
 }
 
-void runRow(const FilmRunPlan *plan, FilmRunBand *band, int y)
+void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
 {
     const FilmContext *ctx = plan->ctx;
     const int width = ctx->width;
@@ -36,8 +37,8 @@ void runRow(const FilmRunPlan *plan, FilmRunBand *band, int y)
     // The source copy is bottom-up: its row y is the picture's row height - 1 - y.
     unsigned char *target = plan->destination + size_t(ctx->height - 1 - y) * ctx->stride;
     if (plan->hasGrain) {
-        film_noise_row(&plan->noise, &band->noiseRows, y, band->noise);
-        film_grain_row(plan->gains, band->noise, plan->hasTable ? plan->table : nullptr, source,
+        film_noise_row(&plan->noise, &scratch->noiseRows, y, scratch->noise);
+        film_grain_row(plan->gains, scratch->noise, plan->hasTable ? plan->table : nullptr, source,
                        target, width);
     } else if (plan->hasTable) {
         film_apply_packed_row(plan->table, source, target, width);
@@ -50,7 +51,7 @@ void runRow(const FilmRunPlan *plan, FilmRunBand *band, int y)
 } // namespace
 
 int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, int height,
-                     int stride, int bandCount, FilmRunPlan *plan)
+                     int stride, int threadCount, FilmRunPlan *plan)
 {
     *plan = FilmRunPlan {};
     FilmState *state = film_ensure_state(ctx);
@@ -60,7 +61,7 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
         return -1;
     plan->ctx = ctx;
     plan->destination = destination;
-    plan->bandCount = bandCount < 1 ? 1 : (bandCount > height ? height : bandCount);
+    plan->scratchCount = threadCount < 1 ? 1 : (threadCount > height ? height : threadCount);
 
     plan->hasGrain = state->grain != 0 && state->grainTable.filled;
     if (plan->hasGrain) {
@@ -92,49 +93,30 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
         }
         film_pack_table(state->combinedTable, plan->table);
     }
-    if (prepareBands(plan, width) != 0) {
+    if (prepareScratch(plan, width) != 0) {
         film_run_release(plan);
         return -2;
     }
     return 0;
 }
 
-void film_run_band(const FilmRunPlan *plan, int band)
-{
-    const int height = plan->ctx->height;
-    const int begin = int(int64_t(height) * band / plan->bandCount);
-    const int end = int(int64_t(height) * (band + 1) / plan->bandCount);
-    film_run_rows(plan, band, begin, end);
-}
-
-void film_run_rows(const FilmRunPlan *plan, int band, int begin, int end)
+void film_run_rows(const FilmRunPlan *plan, int scratch, int begin, int end)
 {
     for (int y = begin; y < end; ++y)
-        runRow(plan, &plan->bands[band], y);
+        runRow(plan, &plan->scratch[scratch], y);
 }
 
 void film_run_release(FilmRunPlan *plan)
 {
-    if (plan->bands) {
-        for (int b = 0; b < plan->bandCount; ++b) {
-            film_noise_rows_release(&plan->bands[b].noiseRows);
-            free(plan->bands[b].noise);
+    if (plan->scratch) {
+        for (int s = 0; s < plan->scratchCount; ++s) {
+            film_noise_rows_release(&plan->scratch[s].noiseRows);
+            free(plan->scratch[s].noise);
         }
-        free(plan->bands);
+        free(plan->scratch);
     }
     film_noise_plan_release(&plan->noise);
     free(plan->gains);
     free(plan->table);
     *plan = FilmRunPlan {};
-}
-
-int film_run(FilmContext *ctx, unsigned char *destination, int width, int height, int stride)
-{
-    FilmRunPlan plan;
-    const int prepared = film_run_prepare(ctx, destination, width, height, stride, 1, &plan);
-    if (prepared != 0)
-        return prepared;
-    film_run_band(&plan, 0);
-    film_run_release(&plan);
-    return 0;
 }

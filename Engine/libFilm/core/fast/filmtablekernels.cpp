@@ -1,31 +1,10 @@
-#include "filmlutfast.h"
+#include "filmtablekernels.h"
 
 #include "filmcolor.h"
 #include "filmgrain.h"
+#include "filmsimd.h"
 
 #include <cstring>
-
-#include <atomic>
-
-namespace {
-
-std::atomic<int> simdChoice { -1 }; // -1 not decided yet, else a FilmSimd
-
-FilmSimd detectSimd()
-{
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    // The runtime's checks include the operating system's saving of the wide registers.
-    if (film_avx512_built() && __builtin_cpu_supports("avx512f")
-        && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
-        && __builtin_cpu_supports("avx512vbmi"))
-        return FILM_SIMD_AVX512;
-    if (__builtin_cpu_supports("avx2"))
-        return FILM_SIMD_AVX2;
-#endif
-    return FILM_SIMD_PORTABLE;
-}
-
-} // namespace
 
 void film_pack_table(const unsigned char *table, FilmPackedTable *packed)
 {
@@ -55,37 +34,6 @@ void film_apply_packed_row_portable(const FilmPackedTable *packed, const unsigne
     for (int x = 0; x < width; ++x)
         film_lut_lookup(packed->planes, source[3 * x], source[3 * x + 1], source[3 * x + 2],
                         target + 3 * x);
-}
-
-FilmSimd film_simd_available()
-{
-    static const FilmSimd available = detectSimd();
-    return available;
-}
-
-FilmSimd film_simd()
-{
-    const int choice = simdChoice.load(std::memory_order_relaxed);
-    return choice < 0 ? film_simd_available() : FilmSimd(choice);
-}
-
-void film_set_simd(FilmSimd widest)
-{
-    simdChoice.store(widest < film_simd_available() ? widest : film_simd_available(),
-                     std::memory_order_relaxed);
-}
-
-const char *film_simd_name(FilmSimd simd)
-{
-    switch (simd) {
-    case FILM_SIMD_AVX512:
-        return "AVX-512";
-    case FILM_SIMD_AVX2:
-        return "AVX2";
-    case FILM_SIMD_PORTABLE:
-        break;
-    }
-    return "portable";
 }
 
 void film_apply_packed_row(const FilmPackedTable *packed, const unsigned char *source,
@@ -120,39 +68,4 @@ void film_grain_row(const unsigned char *paddedGains, const int16_t *noise,
         && film_grain_row_avx2(paddedGains, noise, table, source, target, width))
         return;
     film_grain_row_portable(paddedGains, noise, table, source, target, width);
-}
-
-int film_zoom_block_count(int width)
-{
-    return (3 * width + FILM_ZOOM_BLOCK_VALUES - 1) / FILM_ZOOM_BLOCK_VALUES;
-}
-
-bool film_zoom_blocks(const FilmZoomTap *taps, int width, FilmZoomBlock *blocks)
-{
-    const int values = 3 * width;
-    for (int b = 0; b < film_zoom_block_count(width); ++b) {
-        FilmZoomBlock &block = blocks[b];
-        block = FilmZoomBlock {};
-        const int first = b * FILM_ZOOM_BLOCK_VALUES;
-        block.windowStart = 3 * taps[first / 3].tap[0];
-        for (int i = 0; i < FILM_ZOOM_BLOCK_VALUES && first + i < values; ++i) {
-            const FilmZoomTap &tap = taps[(first + i) / 3];
-            const int channel = (first + i) % 3;
-            int places[4];
-            for (int k = 0; k < 4; ++k) {
-                places[k] = 3 * tap.tap[k] + channel - block.windowStart;
-                if (places[k] < 0 || places[k] >= FILM_ZOOM_WINDOW_VALUES)
-                    return false;
-            }
-            block.place01[2 * i] = int16_t(places[0]);
-            block.place01[2 * i + 1] = int16_t(places[1]);
-            block.place23[2 * i] = int16_t(places[2]);
-            block.place23[2 * i + 1] = int16_t(places[3]);
-            block.weight01[2 * i] = int16_t(tap.weight[0]);
-            block.weight01[2 * i + 1] = int16_t(tap.weight[1]);
-            block.weight23[2 * i] = int16_t(tap.weight[2]);
-            block.weight23[2 * i + 1] = int16_t(tap.weight[3]);
-        }
-    }
-    return true;
 }

@@ -1,4 +1,4 @@
-#include "filmbands.h"
+#include "filmrunthreads.h"
 
 #include "filmrun.h"
 
@@ -20,7 +20,7 @@ struct ChunkQueue
     std::atomic<int> next { 0 };
 };
 
-void runChunks(const FilmRunPlan *plan, int band, ChunkQueue *queue)
+void runChunks(const FilmRunPlan *plan, int scratch, ChunkQueue *queue)
 {
     for (;;) {
         const int begin = queue->next.fetch_add(queue->chunkRows);
@@ -28,23 +28,23 @@ void runChunks(const FilmRunPlan *plan, int band, ChunkQueue *queue)
             return;
         const int end = begin + queue->chunkRows < queue->height ? begin + queue->chunkRows
                                                                  : queue->height;
-        film_run_rows(plan, band, begin, end);
+        film_run_rows(plan, scratch, begin, end);
     }
 }
 
 } // namespace
 
-void runFilmBands(const FilmRunPlan &plan)
+void runFilmOnThreads(const FilmRunPlan &plan)
 {
     ChunkQueue queue;
     queue.height = plan.ctx->height;
-    const int chunk = queue.height / (plan.bandCount * CHUNKS_PER_THREAD);
+    const int chunk = queue.height / (plan.scratchCount * CHUNKS_PER_THREAD);
     queue.chunkRows = chunk > MIN_CHUNK_ROWS ? chunk : MIN_CHUNK_ROWS;
 
     std::vector<std::thread> helpers;
     try {
-        for (int band = 1; band < plan.bandCount; ++band)
-            helpers.emplace_back(runChunks, &plan, band, &queue);
+        for (int scratch = 1; scratch < plan.scratchCount; ++scratch)
+            helpers.emplace_back(runChunks, &plan, scratch, &queue);
     } catch (...) {
         // No further thread to be had: this one takes whatever the others do not.
     }
