@@ -123,6 +123,34 @@ int filmProfileOfGrain(int grain)
     return 0;
 }
 
+int filmOwnGrainOfProfile(int profile)
+{
+    return filmOwnGrain(filmFamilyOfProfile(profile), filmIndexOfProfile(profile));
+}
+
+int filmProfileOfParam(const IQFilmEngineParam &param)
+{
+    return filmProfileNumber(param.type, param.film);
+}
+
+int filmAppliedGrain(const IQFilmEngineParam &param)
+{
+    switch (param.grainMode) {
+    case FILM_GRAIN_MODE_NONE:
+        return 0;
+    case FILM_GRAIN_MODE_OWN:
+        return param.grain;
+    }
+    return param.grainMode - 1;
+}
+
+void filmSelectProfile(IQFilmEngineParam *param, int profile)
+{
+    param->type = filmFamilyOfProfile(profile);
+    param->film = filmIndexOfProfile(profile);
+    param->grain = filmOwnGrainOfProfile(profile);
+}
+
 const char *filmGrainName(int grain)
 {
     return filmProfileName(filmProfileOfGrain(grain));

@@ -11,26 +11,6 @@
 #include <QReadLocker>
 #include <QThread>
 
-
-namespace {
-
-struct SizeFactorScale
-{
-    int threshold;
-    int step;
-};
-
-constexpr SizeFactorScale lowScale = { 1424, 64 };
-constexpr SizeFactorScale highScale = { 3200, 142 };
-constexpr SizeFactorScale midScale = { 1900, 86 };
-
-double sizeFactor(int longerSide, SizeFactorScale scale)
-{
-    return film_size_factor(longerSide, scale.threshold, scale.step);
-}
-
-} // namespace
-
 IQFilmEngine::IQFilmEngine()
     : context()
     , threadCount(0)
@@ -55,9 +35,9 @@ int IQFilmEngine::setSource(const unsigned char *pixels, int width, int height, 
     IQFilmEngineParam param = makeDefaultParam();
     if (result == 0) {
         const int longerSide = width > height ? width : height;
-        param.sizeFactorLow = sizeFactor(longerSide, lowScale);
-        param.sizeFactorHigh = sizeFactor(longerSide, highScale);
-        param.sizeFactorMid = sizeFactor(longerSide, midScale);
+        param.sizeFactorLow = film_size_factor(longerSide, FILM_SIZE_SCALE_LOW);
+        param.sizeFactorHigh = film_size_factor(longerSide, FILM_SIZE_SCALE_HIGH);
+        param.sizeFactorMid = film_size_factor(longerSide, FILM_SIZE_SCALE_MID);
         param.size = param.sizeFactorLow;
     }
     ownParam = param;

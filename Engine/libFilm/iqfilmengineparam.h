@@ -1,6 +1,8 @@
 #ifndef IQFILMENGINEPARAM_H
 #define IQFILMENGINEPARAM_H
 
+#include "filmconstants.h"
+
 // Film families; the value is the index in the panel's family list.
 enum FilmType {
     Original = 0,
@@ -10,14 +12,15 @@ enum FilmType {
     CrossProcessed = 4,
 };
 
-// The film settings the panel edits and the engine keeps for itself. Plain value.
+// The record of a film look: what the panel edits, what the command line fills from its options,
+// and what the engine keeps for itself. Plain value; applyParam brings an engine to it.
 struct IQFilmEngineParam
 {
     int type = Original;
-    int grain = 0; // 0 none, 1..23
+    int grain = 0; // 0 none, 1..23: the last chosen film's own grain, or the last chosen grain
     int grainMode = 1; // grain list index: 0 none, 1 the film's own, n >= 2 grain n - 1
-    int intensity = 100;
-    double size = 1.0;
+    int intensity = FILM_DEFAULT_GRAIN_INTENSITY;
+    double size = FILM_DEFAULT_GRAIN_SIZE;
     double sizeFactorLow = 1.0;
     double sizeFactorHigh = 1.0;
     double sizeFactorMid = 1.0;

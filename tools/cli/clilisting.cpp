@@ -24,7 +24,7 @@ QString filmListing()
     out << "   N  family                 name                             own grain\n";
     for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
         const FilmType family = filmFamilyOfProfile(profile);
-        const int grain = filmOwnGrain(family, filmIndexOfProfile(profile));
+        const int grain = filmOwnGrainOfProfile(profile);
         out << qSetFieldWidth(4) << Qt::right << profile << qSetFieldWidth(0) << "  "
             << qSetFieldWidth(23) << Qt::left << filmFamily(family).name << qSetFieldWidth(33)
             << filmProfileName(profile) << qSetFieldWidth(0)

@@ -16,8 +16,8 @@ Applies a film look to photos.
   --contrast 0..4  --saturation 0..4  --special 0..7   (0 = none, as the panel's lists)
   --grain film|none|1..23   default film: the chosen film's own grain, as the panel's
                          "Current Color Profile"; with no film, none
-  --intensity 0..200     grain intensity (default 100)
-  --grain-size 1.0..8.0  default: the engine's picture-size factor, as in the application
+  --intensity 0..%1     grain intensity (default %2)
+  --grain-size %3..%4  default: the engine's picture-size factor, as in the application
                          until its size slider is moved
   --list                 the films (number, family, name, own grain), levels and grains
   --contact-sheet        write one input through every film as a labelled grid to --output
@@ -28,10 +28,6 @@ Applies a film look to photos.
 
 Exit status: 0 when every input was written, 1 when any input failed, 2 for a usage error.
 )";
-
-constexpr int MAX_INTENSITY = 200;
-constexpr double MIN_GRAIN_SIZE = 1.0;
-constexpr double MAX_GRAIN_SIZE = 8.0;
 
 bool readInteger(const QString &value, int minimum, int maximum, int *result)
 {
@@ -69,7 +65,11 @@ CliOptionParser::CliOptionParser()
 
 QString CliOptionParser::helpText() const
 {
-    return QString::fromUtf8(helpBody);
+    return QString::fromUtf8(helpBody)
+        .arg(FILM_MAX_GRAIN_INTENSITY)
+        .arg(FILM_DEFAULT_GRAIN_INTENSITY)
+        .arg(FILM_MIN_GRAIN_SIZE, 0, 'f', 1)
+        .arg(FILM_MAX_GRAIN_SIZE, 0, 'f', 1);
 }
 
 bool CliOptionParser::fail(const QString &message)
@@ -132,37 +132,45 @@ bool CliOptionParser::readOptionValues()
                         .arg(parser.value("quality")));
     if (parser.isSet("film") && !readFilm(parser.value("film")))
         return false;
-    if (!readLevel("contrast", parser.value("contrast"), FILM_CONTRAST_COUNT, &parsed.contrast)
+    IQFilmEngineParam &look = parsed.look;
+    if (!readLevel("contrast", parser.value("contrast"), FILM_CONTRAST_COUNT, &look.contrast)
         || !readLevel("saturation", parser.value("saturation"), FILM_SATURATION_COUNT,
-                      &parsed.saturation)
-        || !readLevel("special", parser.value("special"), FILM_SPECIAL_COUNT, &parsed.special))
+                      &look.saturation)
+        || !readLevel("special", parser.value("special"), FILM_SPECIAL_COUNT, &look.special))
         return false;
     parsed.grainGiven = parser.isSet("grain");
     if (parsed.grainGiven && !readGrain(parser.value("grain")))
         return false;
     if (parser.isSet("intensity")
-        && !readInteger(parser.value("intensity"), 0, MAX_INTENSITY, &parsed.intensity))
-        return fail(QStringLiteral("--intensity: '%1' is not a whole number from 0 to 200")
-                        .arg(parser.value("intensity")));
+        && !readInteger(parser.value("intensity"), 0, FILM_MAX_GRAIN_INTENSITY, &look.intensity))
+        return fail(QStringLiteral("--intensity: '%1' is not a whole number from 0 to %2")
+                        .arg(parser.value("intensity"))
+                        .arg(FILM_MAX_GRAIN_INTENSITY));
     if (parser.isSet("grain-size")) {
         bool ok = false;
         const double size = parser.value("grain-size").toDouble(&ok);
-        if (!ok || !(size >= MIN_GRAIN_SIZE && size <= MAX_GRAIN_SIZE))
-            return fail(QStringLiteral("--grain-size: '%1' is not a number from 1.0 to 8.0")
-                            .arg(parser.value("grain-size")));
-        parsed.grainSize = size;
+        if (!ok || !(size >= FILM_MIN_GRAIN_SIZE && size <= FILM_MAX_GRAIN_SIZE))
+            return fail(QStringLiteral("--grain-size: '%1' is not a number from %2 to %3")
+                            .arg(parser.value("grain-size"))
+                            .arg(FILM_MIN_GRAIN_SIZE, 0, 'f', 1)
+                            .arg(FILM_MAX_GRAIN_SIZE, 0, 'f', 1));
+        look.size = size;
+        parsed.grainSizeGiven = true;
     }
     return true;
 }
 
 bool CliOptionParser::readFilm(const QString &value)
 {
-    if (readInteger(value, 1, FILM_PROFILE_COUNT, &parsed.profile))
+    int profile = 0;
+    if (readInteger(value, 1, FILM_PROFILE_COUNT, &profile)) {
+        filmSelectProfile(&parsed.look, profile);
         return true;
-    for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
+    }
+    for (profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
         if (value.compare(QString::fromUtf8(filmProfileName(profile)), Qt::CaseInsensitive)
             == 0) {
-            parsed.profile = profile;
+            filmSelectProfile(&parsed.look, profile);
             return true;
         }
     }
@@ -185,15 +193,16 @@ bool CliOptionParser::readGrain(const QString &value)
 {
     const QString choice = value.toLower();
     if (choice == "film") {
-        parsed.grainChoice = CliSettings::FilmGrain;
+        parsed.look.grainMode = FILM_GRAIN_MODE_OWN;
         return true;
     }
     if (choice == "none") {
-        parsed.grainChoice = CliSettings::NoGrain;
+        parsed.look.grainMode = FILM_GRAIN_MODE_NONE;
         return true;
     }
-    if (readInteger(value, 1, FILM_GRAIN_COUNT, &parsed.grainNumber)) {
-        parsed.grainChoice = CliSettings::NumberedGrain;
+    int grain = 0;
+    if (readInteger(value, 1, FILM_GRAIN_COUNT, &grain)) {
+        parsed.look.grainMode = filmGrainModeOfNumber(grain);
         return true;
     }
     return fail(QStringLiteral("--grain: '%1' is not film, none or a grain from 1 to 23")

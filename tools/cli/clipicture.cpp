@@ -1,6 +1,6 @@
 #include "clipicture.h"
 
-#include "filmcatalog.h"
+#include "applyparam.h"
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
@@ -10,34 +10,6 @@
 #include <memory>
 
 namespace {
-
-int grainNumber(const CliSettings &settings)
-{
-    switch (settings.grainChoice) {
-    case CliSettings::NoGrain:
-        return 0;
-    case CliSettings::NumberedGrain:
-        return settings.grainNumber;
-    case CliSettings::FilmGrain:
-        break;
-    }
-    return filmOwnGrain(filmFamilyOfProfile(settings.profile),
-                        filmIndexOfProfile(settings.profile));
-}
-
-// The calls the film panel makes for the same choices, in its order.
-void configureEngine(IQFilmEngine *engine, const CliSettings &settings)
-{
-    engine->setFilmType(filmFamilyOfProfile(settings.profile));
-    engine->setProfile(settings.profile);
-    engine->setContrast(settings.contrast);
-    engine->setSaturation(settings.saturation);
-    engine->setSpecial(settings.special);
-    engine->setGrainIntensity(settings.intensity);
-    if (settings.grainSize > 0)
-        engine->setGrainSize(settings.grainSize);
-    engine->setGrain(grainNumber(settings));
-}
 
 QString engineError(int code)
 {
@@ -58,7 +30,12 @@ QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
     int result = engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
     if (result != 0)
         return engineError(result);
-    configureEngine(&engine, settings);
+    IQFilmEngineParam look = settings.look;
+    if (!settings.grainSizeGiven)
+        look.size = engine.param().size;
+    result = applyParam(engine, look);
+    if (result != 0)
+        return engineError(result);
     result = engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
     if (result != 0)
         return engineError(result);

@@ -31,35 +31,36 @@ ContactSheet::ContactSheet(const CliSettings &settings, bool withLevels)
     // Grain at tile size would look many times coarser than on the photo: only an explicit
     // --grain puts it on the sheet.
     if (!base.grainGiven)
-        base.grainChoice = CliSettings::NoGrain;
+        base.look.grainMode = FILM_GRAIN_MODE_NONE;
     planTiles(withLevels);
 }
 
 void ContactSheet::planTiles(bool withLevels)
 {
     Tile original { QStringLiteral("Original"), base };
-    original.settings.profile = 0;
+    filmSelectProfile(&original.settings.look, 0);
     tiles.append(original);
     for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
         Tile tile { QStringLiteral("%1  %2").arg(profile).arg(filmProfileName(profile)), base };
-        tile.settings.profile = profile;
+        filmSelectProfile(&tile.settings.look, profile);
         tiles.append(tile);
     }
     if (!withLevels)
         return;
-    addLevelTiles(FILM_CONTRAST_COUNT, filmContrastName, &CliSettings::contrast);
-    addLevelTiles(FILM_SATURATION_COUNT, filmSaturationName, &CliSettings::saturation);
-    addLevelTiles(FILM_SPECIAL_COUNT, filmSpecialName, &CliSettings::special);
+    addLevelTiles(FILM_CONTRAST_COUNT, filmContrastName, &IQFilmEngineParam::contrast);
+    addLevelTiles(FILM_SATURATION_COUNT, filmSaturationName, &IQFilmEngineParam::saturation);
+    addLevelTiles(FILM_SPECIAL_COUNT, filmSpecialName, &IQFilmEngineParam::special);
 }
 
-void ContactSheet::addLevelTiles(int count, const char *(*name)(int), int CliSettings::*field)
+void ContactSheet::addLevelTiles(int count, const char *(*name)(int),
+                                 int IQFilmEngineParam::*field)
 {
     // Each kind starts a row of its own; the level names say which kind it is.
     while (tiles.size() % COLUMNS != 0)
         tiles.append(Tile());
     for (int level = 1; level <= count; ++level) {
         Tile tile { QStringLiteral("%1  %2").arg(level).arg(name(level)), base };
-        tile.settings.*field = level;
+        tile.settings.look.*field = level;
         tiles.append(tile);
     }
 }

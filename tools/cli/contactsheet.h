@@ -27,7 +27,7 @@ private:
     };
 
     void planTiles(bool withLevels);
-    void addLevelTiles(int count, const char *(*name)(int), int CliSettings::*field);
+    void addLevelTiles(int count, const char *(*name)(int), int IQFilmEngineParam::*field);
     QImage renderTile(const QImage &small, const Tile &tile);
 
     CliSettings base;

@@ -39,6 +39,23 @@ constexpr int FILM_CONTRAST_FIRST_BLOCK = 28;
 constexpr int FILM_SATURATION_FIRST_BLOCK = 32;
 constexpr int FILM_SPECIAL_FIRST_BLOCK = 36;
 
+// A fresh state block's grain settings.
+constexpr int FILM_DEFAULT_GRAIN_INTENSITY = 100;
+constexpr double FILM_DEFAULT_GRAIN_SIZE = 1.0;
+
+// Picture-size factors: 1.0 below `threshold` pixels on the longer side, then 0.1 more every
+// `step` pixels, at most FILM_SIZE_FACTOR_MAX. The low scale is the grain size a picture starts
+// with.
+struct FilmSizeScale
+{
+    int threshold;
+    int step;
+};
+constexpr FilmSizeScale FILM_SIZE_SCALE_LOW = { 1424, 64 };
+constexpr FilmSizeScale FILM_SIZE_SCALE_HIGH = { 3200, 142 };
+constexpr FilmSizeScale FILM_SIZE_SCALE_MID = { 1900, 86 };
+constexpr double FILM_SIZE_FACTOR_MAX = 10.0;
+
 constexpr size_t FILM_GRAIN_AREA_OFFSET = size_t(FILM_COLOUR_TABLE_COUNT) * FILM_LUT_BYTES; // 633777
 constexpr size_t FILM_STORE_BYTES
     = FILM_GRAIN_AREA_OFFSET + size_t(FILM_GRAIN_COUNT) * FILM_GRAIN_BYTES; // 916401

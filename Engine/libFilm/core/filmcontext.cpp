@@ -1,6 +1,7 @@
 #include "filmcontext.h"
 
 #include "filmcolor.h"
+#include "filmconstants.h"
 #include "filmgrain.h"
 
 #include <cstdint>
@@ -8,11 +9,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int DEFAULT_GRAIN_INTENSITY = 100;
-constexpr int SIZE_FACTOR_THRESHOLD = 1424;
-constexpr int SIZE_FACTOR_STEP = 64;
-constexpr double SIZE_FACTOR_MAX = 10.0;
 
 bool geometryIsUsable(int width, int height, int stride)
 {
@@ -66,18 +62,18 @@ FilmState *film_ensure_state(FilmContext *ctx)
         ctx->state = static_cast<FilmState *>(calloc(1, sizeof(FilmState)));
         if (!ctx->state)
             return nullptr;
-        ctx->state->grainIntensity = DEFAULT_GRAIN_INTENSITY;
-        ctx->state->grainSize = 1.0;
+        ctx->state->grainIntensity = FILM_DEFAULT_GRAIN_INTENSITY;
+        ctx->state->grainSize = FILM_DEFAULT_GRAIN_SIZE;
     }
     return ctx->state;
 }
 
-double film_size_factor(int longerSide, int threshold, int step)
+double film_size_factor(int longerSide, FilmSizeScale scale)
 {
-    if (longerSide < threshold)
+    if (longerSide < scale.threshold)
         return 1.0;
-    const double factor = 1 + 0.1 * ((longerSide - threshold) / step);
-    return factor > SIZE_FACTOR_MAX ? SIZE_FACTOR_MAX : factor;
+    const double factor = 1 + 0.1 * ((longerSide - scale.threshold) / scale.step);
+    return factor > FILM_SIZE_FACTOR_MAX ? FILM_SIZE_FACTOR_MAX : factor;
 }
 
 int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, int height,
@@ -96,8 +92,7 @@ int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, in
     state->width = ctx->width = width;
     state->height = ctx->height = height;
     state->stride = ctx->stride = stride;
-    state->grainSize = film_size_factor(width > height ? width : height, SIZE_FACTOR_THRESHOLD,
-                                        SIZE_FACTOR_STEP);
+    state->grainSize = film_size_factor(width > height ? width : height, FILM_SIZE_SCALE_LOW);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #ifndef FILMCONTEXT_H
 #define FILMCONTEXT_H
 
+#include "filmconstants.h"
 #include "filmstate.h"
 
 // The film context: a bottom-up copy of the source picture, the work buffer and the state
@@ -8,15 +9,14 @@
 // missing and cannot be created (or the geometry is unusable), -2 when a buffer cannot be
 // allocated.
 
-// Creates the state block, zero-filled with intensity 100 and grain size 1.0, if missing.
+// Creates the state block, zero-filled with the default grain intensity and size, if missing.
 FilmState *film_ensure_state(FilmContext *ctx);
 
-// Picture-size factor: 1.0 below `threshold` pixels on the longer side, then 0.1 more every
-// `step` pixels, at most 10.0.
-double film_size_factor(int longerSide, int threshold, int step);
+// Picture-size factor of a picture whose longer side has `longerSide` pixels.
+double film_size_factor(int longerSide, FilmSizeScale scale);
 
 // Empties the context and stores a copy of the source, bottom-up unless keepOrder is non-zero.
-// The grain size starts at the picture-size factor of the 1424/64 scale.
+// The grain size starts at the picture-size factor of the low scale.
 int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, int height,
                     int stride, int keepOrder);
 

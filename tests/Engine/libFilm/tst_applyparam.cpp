@@ -1,0 +1,119 @@
+// The film catalogue's rules for a look record, and applyParam, which brings an engine to one.
+
+#include "applyparam.h"
+#include "filmcatalog.h"
+#include "filmconstants.h"
+#include "iqfilmengine.h"
+#include "iqfilmengineparam.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+IQFilmEngineParam lookWith(int profile, int grainMode)
+{
+    IQFilmEngineParam look = makeDefaultParam();
+    look.grainMode = grainMode;
+    filmSelectProfile(&look, profile);
+    return look;
+}
+
+} // namespace
+
+class tst_ApplyParam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectedProfileIsTheRecordsFilm();
+    void appliedGrain_data();
+    void appliedGrain();
+    void recordReachesTheEngine();
+    void defaultRecordUndoesEveryStage();
+};
+
+void tst_ApplyParam::selectedProfileIsTheRecordsFilm()
+{
+    for (int profile = 0; profile <= FILM_PROFILE_COUNT; ++profile) {
+        const IQFilmEngineParam look = lookWith(profile, FILM_GRAIN_MODE_OWN);
+        QCOMPARE(filmProfileOfParam(look), profile);
+        QCOMPARE(look.type, int(filmFamilyOfProfile(profile)));
+    }
+}
+
+void tst_ApplyParam::appliedGrain_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("grainMode");
+    QTest::addColumn<int>("grain");
+    QTest::newRow("Astia, its own grain") << 5 << FILM_GRAIN_MODE_OWN << 5;
+    QTest::newRow("Ektachrome 100VS, its own grain") << 1 << FILM_GRAIN_MODE_OWN << 1;
+    QTest::newRow("a Generic slide has none of its own") << 9 << FILM_GRAIN_MODE_OWN << 0;
+    QTest::newRow("Reala, its own grain") << 15 << FILM_GRAIN_MODE_OWN << 10;
+    QTest::newRow("Tri-X, its own monochrome grain") << 19 << FILM_GRAIN_MODE_OWN << 14;
+    QTest::newRow("Superia 200 cross, its own grain") << 28 << FILM_GRAIN_MODE_OWN << 23;
+    QTest::newRow("Original has no grain") << 0 << FILM_GRAIN_MODE_OWN << 0;
+    QTest::newRow("no grain whatever the film") << 7 << FILM_GRAIN_MODE_NONE << 0;
+    QTest::newRow("grain 20 chosen for Velvia") << 7 << filmGrainModeOfNumber(20) << 20;
+    QTest::newRow("grain 1 chosen for a Generic slide") << 10 << filmGrainModeOfNumber(1) << 1;
+}
+
+void tst_ApplyParam::appliedGrain()
+{
+    QFETCH(int, profile);
+    QFETCH(int, grainMode);
+    QFETCH(int, grain);
+    QCOMPARE(filmAppliedGrain(lookWith(profile, grainMode)), grain);
+}
+
+void tst_ApplyParam::recordReachesTheEngine()
+{
+    std::vector<unsigned char> pixels(3 * 40 * 30, 128);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(pixels.data(), 40, 30, 3 * 40), 0);
+    IQFilmEngineParam look = lookWith(19, FILM_GRAIN_MODE_OWN);
+    look.contrast = 2;
+    look.saturation = 3;
+    look.special = 4;
+    look.intensity = 150;
+    look.size = 3.5;
+    QCOMPARE(applyParam(engine, look), 0);
+
+    const IQFilmEngineParam recorded = engine.param();
+    QCOMPARE(recorded.type, int(BlackAndWhite));
+    QCOMPARE(recorded.contrast, 2);
+    QCOMPARE(recorded.saturation, 3);
+    QCOMPARE(recorded.special, 4);
+    QCOMPARE(recorded.intensity, 150);
+    QCOMPARE(recorded.size, 3.5);
+    QCOMPARE(recorded.grain, 14);
+}
+
+void tst_ApplyParam::defaultRecordUndoesEveryStage()
+{
+    // As the panel's Restore: after a look with every stage, the default record gives the
+    // picture back unchanged.
+    const int width = 64, height = 48, stride = 3 * width;
+    std::vector<unsigned char> source(size_t(stride) * height);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<unsigned char>(i * 7 + i / 5);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(source.data(), width, height, stride), 0);
+    IQFilmEngineParam look = lookWith(27, FILM_GRAIN_MODE_OWN);
+    look.contrast = 1;
+    look.saturation = 1;
+    look.special = 2;
+    applyParam(engine, look);
+    std::vector<unsigned char> result(source.size());
+    QCOMPARE(engine.process(result.data(), width, height, stride), 0);
+    QVERIFY(result != source);
+
+    QCOMPARE(applyParam(engine, makeDefaultParam()), 0);
+    QCOMPARE(engine.process(result.data(), width, height, stride), 0);
+    QVERIFY(result == source);
+}
+
+QTEST_APPLESS_MAIN(tst_ApplyParam)
+#include "tst_applyparam.moc"
