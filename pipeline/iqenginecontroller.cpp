@@ -7,6 +7,8 @@
 #include "iqfilmengine.h"
 
 #include <QImage>
+#include <QMutexLocker>
+#include <QPointer>
 
 #include <new>
 
@@ -17,7 +19,6 @@ IQEngineController::IQEngineController()
     , resultBGR(nullptr)
     , awaitingDelivery(false)
     , releasing(false)
-    , delivery(nullptr)
     , pictureGeneration(0)
 {
     pool.setMaxThreadCount(1);
@@ -30,21 +31,19 @@ IQEngineController::~IQEngineController()
 
 void IQEngineController::releasePicture()
 {
-    // A receiver that changes the picture while a result is being delivered must not wait
-    // for a worker that waits for that delivery.
-    if (delivery) {
-        delivery->unlock();
-        delivery = nullptr;
-    }
+    // A run waiting for a delivery that will not come (the picture changes inside the
+    // receiver, or nobody returns to the event loop) gives up at once.
     {
         QMutexLocker locker(&resultMutex);
         releasing = true;
         resultDelivered.wakeAll();
     }
     pool.waitForDone();
-    QMutexLocker locker(&resultMutex);
-    releasing = false;
-    awaitingDelivery = false;
+    {
+        QMutexLocker locker(&resultMutex);
+        releasing = false;
+        awaitingDelivery = false;
+    }
     delete sourceBGR;
     delete resultBGR;
     delete engine;
@@ -100,14 +99,36 @@ int IQEngineController::runOperation(int operation)
     }
 }
 
-int IQEngineController::runFilm()
+void IQEngineController::runStep(RunStep)
 {
+}
+
+bool IQEngineController::claimResultBuffer()
+{
+    bool mustWait;
+    {
+        QMutexLocker locker(&resultMutex);
+        mustWait = awaitingDelivery && !releasing;
+    }
+    if (mustWait)
+        runStep(RunWaitingForDelivery);
     QMutexLocker locker(&resultMutex);
     while (awaitingDelivery && !releasing)
         resultDelivered.wait(&resultMutex);
     if (releasing)
-        return -1; // reported to nobody: the picture is gone
+        return false;
     awaitingDelivery = true;
+    return true;
+}
+
+int IQEngineController::runFilm()
+{
+    runStep(RunStarting);
+    if (!claimResultBuffer())
+        return -1; // reported to nobody: the picture is gone
+    // Until this run's result has been delivered, the result buffer is this thread's; the
+    // buffers themselves live until the pool has been drained.
+    runStep(RunWriting);
     if (!sourceBGR || !sourceBGR->data)
         return -1;
     if (!resultBGR) {
@@ -118,20 +139,28 @@ int IQEngineController::runFilm()
         }
         resultBGR = clone;
     }
-    return ensureEngine()->process(resultBGR->data, resultBGR->width, resultBGR->height,
-                                   resultBGR->bytesPerLine);
+    const int ret = ensureEngine()->process(resultBGR->data, resultBGR->width,
+                                            resultBGR->height, resultBGR->bytesPerLine);
+    runStep(RunWritten);
+    return ret;
 }
 
 void IQEngineController::asyncProcessResult(int operation, int ret)
 {
-    if (operation != Film)
+    if (operation == Film)
+        deliverResult(ret);
+}
+
+void IQEngineController::deliverResult(int ret)
+{
+    // The run's writes reached this thread with its queued signal. The receiver may replace
+    // the picture or destroy this controller: afterwards nothing of either is touched.
+    const QPointer<IQEngineController> self(this);
+    const int generation = pictureGeneration;
+    emit processBGRFinished(ret == 0 ? resultBGR : nullptr, ret);
+    if (!self || generation != pictureGeneration)
         return;
     QMutexLocker locker(&resultMutex);
-    delivery = &locker;
-    emit processBGRFinished(ret == 0 ? resultBGR : nullptr, ret);
-    if (delivery) { // not released by a new picture inside the receiver
-        delivery = nullptr;
-        awaitingDelivery = false;
-        resultDelivered.wakeAll();
-    }
+    awaitingDelivery = false;
+    resultDelivered.wakeAll();
 }

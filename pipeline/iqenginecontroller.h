@@ -3,7 +3,6 @@
 
 #include <QMetaType>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QObject>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -21,7 +20,9 @@ class QImage;
 // the worker. The pool is drained before buffers or the engine are released; the engine is
 // created once even when both threads ask for it; and a run does not write the result buffer
 // until the previous result has been delivered, so every processBGRFinished shows its own
-// run's picture and is never overwritten while the receiver copies it.
+// run's picture and is never overwritten while the receiver copies it. No lock is held while
+// the result is emitted: the receiver may open a dialog, give a new picture or destroy the
+// controller.
 class IQEngineController : public QObject
 {
     Q_OBJECT
@@ -50,9 +51,22 @@ signals:
     // and unchanged while the receiver handles the signal. Null when the run failed.
     void processBGRFinished(const IQBGRData *bgrData, int errorCode);
 
+protected:
+    // The steps of a film run, reported to runStep() on the worker with no lock held. The
+    // application ignores them; tests use them to hold a run or to see where it stands.
+    enum RunStep {
+        RunStarting, // before anything: the previous run has returned
+        RunWaitingForDelivery, // the previous result is still being delivered
+        RunWriting, // the result buffer now belongs to this run
+        RunWritten, // the engine has returned
+    };
+    virtual void runStep(RunStep step);
+
 private:
     void releasePicture();
     int runFilm();
+    bool claimResultBuffer();
+    void deliverResult(int ret);
 
     IQFilmEngine *engine;
     IQBGRData *sourceBGR;
@@ -60,12 +74,12 @@ private:
     QThreadPool pool;
 
     QMutex engineMutex;
-    QMutex resultMutex; // guards resultBGR and the two flags below
+    // Guards the two flags; the result buffer itself passes between the threads through them.
+    QMutex resultMutex;
     QWaitCondition resultDelivered;
-    bool awaitingDelivery; // a result was written and not yet delivered
+    bool awaitingDelivery; // a run has the result buffer until its result has been delivered
     bool releasing; // the picture is being replaced: queued runs write nothing
-    QMutexLocker *delivery; // holds resultMutex while a result is being delivered
-    int pictureGeneration;
+    int pictureGeneration; // interface thread only
 };
 
 // Results travel as lent buffer pointers in signals.

@@ -5,13 +5,14 @@
 #include "iqfilmengine.h"
 
 #include <QImage>
+#include <QMutex>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -41,6 +42,83 @@ QByteArray directResult(const QImage &picture, int grain, int intensity)
     return pixels(bgr.get());
 }
 
+// Waits until `spy` has seen `count` signals in all.
+bool waitForSignals(QSignalSpy &spy, int count)
+{
+    while (spy.size() < count) {
+        if (!spy.wait())
+            return false;
+    }
+    return true;
+}
+
+// A controller whose runs the test can hold at their start and follow step by step, so that
+// an ordering between the worker and the interface thread is forced instead of hoped for.
+class GatedController : public IQEngineController
+{
+public:
+    using IQEngineController::RunStep;
+    using IQEngineController::RunStarting;
+    using IQEngineController::RunWaitingForDelivery;
+    using IQEngineController::RunWritten;
+
+    // A failed test must not leave a run held: the base's destructor waits for the runs.
+    ~GatedController() override
+    {
+        holding = false;
+        startPermits.release(1000);
+    }
+
+    // Each run waits at its start until the test lets it go.
+    void holdRuns() { holding = true; }
+    void letOneRunGo() { startPermits.release(); }
+
+    // Waits until run `run` (1 for the first run of this controller) reaches `wanted` or
+    // `alternative`, and tells which it reached.
+    bool waitForStep(int run, RunStep wanted, RunStep alternative)
+    {
+        for (;;) {
+            if (!stepsSeen.tryAcquire(1, 10000))
+                return false;
+            QMutexLocker locker(&stepsMutex);
+            const Step step = steps.takeFirst();
+            if (step.run == run && (step.step == wanted || step.step == alternative)) {
+                lastStep = step.step;
+                return true;
+            }
+        }
+    }
+    RunStep lastSeen() const { return lastStep; }
+
+protected:
+    void runStep(RunStep step) override
+    {
+        {
+            QMutexLocker locker(&stepsMutex);
+            if (step == RunStarting)
+                ++runs;
+            steps.append({ runs, step });
+            stepsSeen.release();
+        }
+        if (step == RunStarting && holding)
+            startPermits.acquire();
+    }
+
+private:
+    std::atomic<bool> holding { false };
+    QSemaphore startPermits;
+    struct Step
+    {
+        int run;
+        RunStep step;
+    };
+    QMutex stepsMutex;
+    int runs = 0;
+    QList<Step> steps;
+    QSemaphore stepsSeen;
+    RunStep lastStep = RunStarting;
+};
+
 } // namespace
 
 class tst_IQEngineController : public QObject
@@ -50,11 +128,13 @@ class tst_IQEngineController : public QObject
 private slots:
     void fiveRequestsGiveFiveResultsInOrder();
     void eachDeliveryShowsItsOwnRun();
+    void deliveryIsNotOverwrittenByTheNextRun();
     void runWithoutSelectionReturnsTheSource();
     void otherOperationsReportNothing();
     void failedRunReportsNullAndStatus();
-    void deliveryIsNotOverwrittenByTheNextRun();
     void newPictureDrainsQueuedRunsAndDropsTheirResults();
+    void receiverMayGiveANewPicture();
+    void receiverMayDestroyTheController();
     void ensureEngineBuildsOneEngineForBothThreads();
     void destructionDrainsQueuedRuns();
 };
@@ -76,39 +156,78 @@ void tst_IQEngineController::fiveRequestsGiveFiveResultsInOrder()
                 buffers.append(bgr);
                 results.append(pixels(bgr));
             });
+    QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
     for (int i = 0; i < 5; ++i)
         controller.startOperation(Film);
-    QTRY_COMPARE(results.size(), 5);
+    QVERIFY(waitForSignals(spy, 5));
     const QByteArray expected = directResult(picture, 4, 150);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(buffers[i], buffers[0]);
         QVERIFY2(results[i] == expected, qPrintable(QString::number(i)));
     }
-    QTest::qWait(20);
-    QCOMPARE(results.size(), 5);
+    QVERIFY(!spy.wait(100)); // and no sixth
 }
 
 void tst_IQEngineController::eachDeliveryShowsItsOwnRun()
 {
+    // The second run, with another look, is let go only after the first has finished and
+    // before its result has been delivered: it must wait for that delivery instead of writing.
     const QImage picture = testPicture(120, 80);
-    IQEngineController controller;
+    GatedController controller;
     controller.setImage(picture);
+    controller.holdRuns();
     QVector<QByteArray> results;
     connect(&controller, &IQEngineController::processBGRFinished,
             [&](const IQBGRData *bgr, int) { results.append(pixels(bgr)); });
+    QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
     IQFilmEngine *engine = controller.ensureEngine();
     engine->setGrain(9);
     engine->setGrainIntensity(0);
     controller.startOperation(Film);
-    // The first run finishes while the interface thread is busy; the second, with another
-    // look, must not write the result buffer before the first result has been delivered.
-    QThread::msleep(100);
-    engine->setGrainIntensity(150);
     controller.startOperation(Film);
-    QThread::msleep(100);
-    QTRY_COMPARE(results.size(), 2);
+
+    controller.letOneRunGo();
+    QVERIFY(controller.waitForStep(2, GatedController::RunStarting, GatedController::RunStarting));
+    engine->setGrainIntensity(150); // the first run has returned; the second waits at its start
+    controller.letOneRunGo();
+    QVERIFY(controller.waitForStep(2, GatedController::RunWaitingForDelivery,
+                                   GatedController::RunWritten));
+    QCOMPARE(controller.lastSeen(), GatedController::RunWaitingForDelivery);
+
+    QVERIFY(waitForSignals(spy, 2));
     QVERIFY(results[0] == directResult(picture, 9, 0));
     QVERIFY(results[1] == directResult(picture, 9, 150));
+}
+
+void tst_IQEngineController::deliveryIsNotOverwrittenByTheNextRun()
+{
+    // A different look is queued while the first result is still being copied; the receiver
+    // holds on until the next run has either written or started to wait.
+    const QImage picture = testPicture(160, 90);
+    GatedController controller;
+    controller.setImage(picture);
+    controller.ensureEngine();
+    QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
+    bool first = true;
+    bool nextRunWaited = false;
+    QByteArray before, after;
+    connect(&controller, &IQEngineController::processBGRFinished,
+            [&](const IQBGRData *bgr, int) {
+                if (!first)
+                    return;
+                first = false;
+                before = pixels(bgr);
+                controller.ensureEngine()->setGrain(14);
+                controller.startOperation(Film);
+                nextRunWaited = controller.waitForStep(2, GatedController::RunWaitingForDelivery,
+                                                       GatedController::RunWritten)
+                    && controller.lastSeen() == GatedController::RunWaitingForDelivery;
+                after = pixels(bgr);
+            });
+    controller.startOperation(Film);
+    QVERIFY(waitForSignals(spy, 2));
+    QVERIFY(nextRunWaited);
+    QCOMPARE(after, before);
 }
 
 void tst_IQEngineController::runWithoutSelectionReturnsTheSource()
@@ -128,14 +247,16 @@ void tst_IQEngineController::runWithoutSelectionReturnsTheSource()
 
 void tst_IQEngineController::otherOperationsReportNothing()
 {
+    // Runs end and report in order: had operation 7 reported, it would come first.
     IQEngineController controller;
     controller.setImage(testPicture(8, 8));
     QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
     controller.startOperation(7);
     controller.startOperation(Film);
     QVERIFY(spy.wait());
-    QTest::qWait(20);
     QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 0);
+    QVERIFY(spy.at(0).at(0).value<const IQBGRData *>());
 }
 
 void tst_IQEngineController::failedRunReportsNullAndStatus()
@@ -149,34 +270,6 @@ void tst_IQEngineController::failedRunReportsNullAndStatus()
     QCOMPARE(spy.at(0).at(1).toInt(), -1);
 }
 
-void tst_IQEngineController::deliveryIsNotOverwrittenByTheNextRun()
-{
-    const QImage picture = testPicture(160, 90);
-    IQEngineController controller;
-    controller.setImage(picture);
-    controller.ensureEngine();
-    bool first = true;
-    QByteArray before, after;
-    int delivered = 0;
-    connect(&controller, &IQEngineController::processBGRFinished,
-            [&](const IQBGRData *bgr, int) {
-                ++delivered;
-                if (!first)
-                    return;
-                first = false;
-                // A different look is queued while this result is still being copied: its run
-                // must wait until the receiver is done.
-                before = pixels(bgr);
-                controller.ensureEngine()->setGrain(14);
-                controller.startOperation(Film);
-                QThread::msleep(150);
-                after = pixels(bgr);
-            });
-    controller.startOperation(Film);
-    QTRY_COMPARE(delivered, 2);
-    QCOMPARE(after, before);
-}
-
 void tst_IQEngineController::newPictureDrainsQueuedRunsAndDropsTheirResults()
 {
     IQEngineController controller;
@@ -187,15 +280,59 @@ void tst_IQEngineController::newPictureDrainsQueuedRunsAndDropsTheirResults()
         for (int i = 0; i < 3; ++i)
             controller.startOperation(Film);
     }
-    const QImage last = testPicture(31, 7);
-    controller.setImage(last);
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
-    // Only runs of the current picture report; the old buffers are gone.
-    QCOMPARE(spy.size(), 0);
+    controller.setImage(testPicture(31, 7));
+    // Results are delivered in the order they were posted: a stale one would come first.
     controller.startOperation(Film);
     QVERIFY(spy.wait());
+    QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).value<const IQBGRData *>()->width, 31);
+}
+
+void tst_IQEngineController::receiverMayGiveANewPicture()
+{
+    // As when the user opens the next photo while a result arrives, with a run of the old
+    // picture still waiting for this delivery: nothing waits for anything that cannot come.
+    GatedController controller;
+    controller.setImage(testPicture(64, 48));
+    controller.ensureEngine()->setGrain(3);
+    QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
+    int widthOfSecond = 0;
+    connect(&controller, &IQEngineController::processBGRFinished,
+            [&](const IQBGRData *bgr, int) {
+                if (spy.size() == 1) {
+                    QVERIFY(controller.waitForStep(2, GatedController::RunWaitingForDelivery,
+                                                   GatedController::RunWritten));
+                    controller.setImage(testPicture(23, 5));
+                    controller.startOperation(Film);
+                } else if (bgr) {
+                    widthOfSecond = bgr->width;
+                }
+            });
+    controller.startOperation(Film);
+    controller.startOperation(Film);
+    QVERIFY(waitForSignals(spy, 2));
+    QCOMPARE(widthOfSecond, 23);
+}
+
+void tst_IQEngineController::receiverMayDestroyTheController()
+{
+    // As when the window closes from inside the result's receiver, with a run queued behind
+    // it; the sanitizer build sees any use of the controller afterwards.
+    auto *controller = new IQEngineController;
+    controller->setImage(testPicture(50, 40));
+    controller->ensureEngine()->setGrain(5);
+    QSignalSpy spy(controller, &IQEngineController::processBGRFinished);
+    QSignalSpy destroyed(controller, &QObject::destroyed);
+    connect(controller, &IQEngineController::processBGRFinished, controller,
+            [&controller](const IQBGRData *, int) {
+                delete controller;
+                controller = nullptr;
+            });
+    controller->startOperation(Film);
+    controller->startOperation(Film);
+    QVERIFY(spy.wait());
+    QCOMPARE(destroyed.size(), 1);
+    QCOMPARE(spy.size(), 1);
 }
 
 void tst_IQEngineController::ensureEngineBuildsOneEngineForBothThreads()
