@@ -1,15 +1,8 @@
 #include "imageexport.h"
 
-#include "filedialogs.h"
-#include "iqsettings.h"
-
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QMessageBox>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -43,14 +36,6 @@ QString encodeInto(QSaveFile *file, const QImage &picture, const QByteArray &for
                                                   : writer.errorString();
 }
 
-void showWriteFailure(QWidget *parent, const QString &path, const QString &reason)
-{
-    // Translated under the editing frame, which shows this message when it saves.
-    const QString text = QCoreApplication::translate("IQEditingFrame", "Cannot write %1: %2")
-                             .arg(QDir::toNativeSeparators(path), reason);
-    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
-}
-
 } // namespace
 
 QString writePictureFile(const QImage &picture, const QString &path, int quality)
@@ -79,16 +64,4 @@ QString writePictureFile(const QImage &picture, const QString &path, int quality
     if (!file.commit())
         return file.errorString();
     return QString();
-}
-
-int exportPicture(QWidget *parent, const QImage &picture)
-{
-    QString path;
-    if (saveFileDialog(parent, lastSaveDir(), QString(), &path) != QDialog::Accepted)
-        return 0;
-    const QString reason = writePictureFile(picture, path);
-    if (!reason.isEmpty())
-        showWriteFailure(parent, path, reason);
-    setLastSaveDir(QFileInfo(path).path());
-    return reason.isEmpty() ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "imagefiles.h"
 
+#include "camerarawformats.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
@@ -11,14 +13,18 @@ bool isSupportedImageFile(const QString &path)
         if (type.compare(QString::fromLatin1(supported), Qt::CaseInsensitive) == 0)
             return true;
     }
-    static const QStringList acceptedBySuffix = { "nef", "dng", "orf", "crw", "cr2", "cr3" };
-    return acceptedBySuffix.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+    // The type database may not know a camera's format (CR3, say).
+    return hasCameraRawSuffix(path);
 }
 
 const QStringList &cameraRawSuffixes()
 {
-    static const QStringList suffixes
-        = { "crw", "cr2", "cr3", "arw", "sr2", "srf", "orf", "nef", "dng" };
+    static const QStringList suffixes = [] {
+        QStringList list;
+        for (const CameraRawFormat &format : CAMERA_RAW_FORMATS)
+            list.append(QString::fromLatin1(format.suffix));
+        return list;
+    }();
     return suffixes;
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Whether a file opened or dropped by the user is taken in: any type that an installed image
-// reader announces, or a camera RAW suffix that the type database may not know.
+// reader announces, or a camera RAW suffix.
 bool isSupportedImageFile(const QString &path);
 
 // Suffixes (lower case) of the camera RAW formats the RAW reader handles.

@@ -1,18 +1,16 @@
 #include "qrawplugin.h"
 
+#include "camerarawformats.h"
 #include "rawiohandler.h"
 
 #include <memory>
 
 namespace {
 
-// The Keys of rawplugin.json.
 bool isRawFormat(const QByteArray &format)
 {
-    static const char *const formats[] = { "crw", "cr2", "cr3", "arw", "sr2",
-                                           "srf", "orf", "nef", "dng" };
-    for (const char *known : formats) {
-        if (format == known)
+    for (const CameraRawFormat &known : CAMERA_RAW_FORMATS) {
+        if (format == known.suffix)
             return true;
     }
     return false;

@@ -91,7 +91,8 @@ void tst_FileDialogs::openDialogReturnsTheChosenFiles()
     QCOMPARE(script.unexpectedDialogs(), QStringList());
     QCOMPARE(title, QStringLiteral("Open File"));
     QCOMPARE(filters,
-             QStringList { "(*.jpg *.jpeg *.png *.bmp *.cr2 *.cr3 *.crw *.nef *.dng *.orf )" });
+             QStringList { "(*.jpg *.jpeg *.png *.bmp *.crw *.cr2 *.cr3 *.arw *.sr2 *.srf *.orf "
+                           "*.nef *.dng )" });
     QCOMPARE(startFolder, dir->path());
     QStringList expected;
     for (const QString &name : qAsConst(chosen))

@@ -1,3 +1,4 @@
+#include "exportpicture.h"
 #include "imageexport.h"
 #include "iqsettings.h"
 #include "modalscript.h"

@@ -1,3 +1,4 @@
+#include "camerarawformats.h"
 #include "qrawplugin.h"
 #include "rawtestfiles.h"
 #include "syntheticdng.h"
@@ -17,12 +18,21 @@ Q_IMPORT_PLUGIN(QRawPlugin)
 
 namespace {
 
-const QStringList RAW_FORMATS = { "crw", "cr2", "cr3", "arw", "sr2", "srf", "orf", "nef", "dng" };
-const QStringList RAW_MIME_TYPES = {
-    "image/x-canon-crw", "image/x-canon-cr2",   "image/x-canon-cr3",
-    "image/x-sony-arw",  "image/x-sony-sr2",    "image/x-sony-srf",
-    "image/x-olympus-orf", "image/x-nikon-nef", "image/x-adobe-dng",
-};
+QStringList rawFormats()
+{
+    QStringList formats;
+    for (const CameraRawFormat &format : CAMERA_RAW_FORMATS)
+        formats.append(QString::fromLatin1(format.suffix));
+    return formats;
+}
+
+QStringList rawMimeTypes()
+{
+    QStringList types;
+    for (const CameraRawFormat &format : CAMERA_RAW_FORMATS)
+        types.append(QString::fromLatin1(format.mimeType));
+    return types;
+}
 
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -135,19 +145,20 @@ void tst_QRawPlugin::registeredForEveryRawFormat()
     QCOMPARE(metaData.value(QLatin1String("IID")).toString(),
              QStringLiteral("org.qt-project.Qt.QImageIOHandlerFactoryInterface"));
     const QJsonObject own = metaData.value(QLatin1String("MetaData")).toObject();
-    QCOMPARE(strings(own.value(QLatin1String("Keys"))), RAW_FORMATS);
-    QCOMPARE(strings(own.value(QLatin1String("MimeTypes"))), RAW_MIME_TYPES);
+    // The metadata file and the list the code uses are kept by hand: they must agree.
+    QCOMPARE(strings(own.value(QLatin1String("Keys"))), rawFormats());
+    QCOMPARE(strings(own.value(QLatin1String("MimeTypes"))), rawMimeTypes());
 
     const auto *plugin = qobject_cast<QImageIOPlugin *>(registered.instance());
     QVERIFY(plugin);
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     const QList<QByteArray> mimeTypes = QImageReader::supportedMimeTypes();
-    for (const QString &format : RAW_FORMATS) {
+    for (const QString &format : rawFormats()) {
         QVERIFY2(formats.contains(format.toLatin1()), qPrintable(format));
         QCOMPARE(plugin->capabilities(nullptr, format.toLatin1()),
                  QImageIOPlugin::Capabilities(QImageIOPlugin::CanRead));
     }
-    for (const QString &mimeType : RAW_MIME_TYPES)
+    for (const QString &mimeType : rawMimeTypes())
         QVERIFY2(mimeTypes.contains(mimeType.toLatin1()), qPrintable(mimeType));
 }
 

@@ -1,9 +1,18 @@
 #include "filedialogs.h"
 
+#include "imagefiles.h"
+
 namespace {
 
-const QString OPEN_FILTER
-    = QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.cr2 *.cr3 *.crw *.nef *.dng *.orf )");
+// The common picture types and every camera RAW type, in one filter.
+QString openFilter()
+{
+    QString filter = QStringLiteral("(*.jpg *.jpeg *.png *.bmp ");
+    for (const QString &suffix : cameraRawSuffixes())
+        filter += QStringLiteral("*.") + suffix + QLatin1Char(' ');
+    return filter + QLatin1Char(')');
+}
+
 const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
 const QString JPEG_FILTER = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
 const QString BMP_FILTER = QStringLiteral("Windows BMP image (*.bmp)");
@@ -24,12 +33,13 @@ QString defaultSuffixForFilter(const QString &filter)
 int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMode mode,
                     QStringList *paths)
 {
-    QFileDialog dialog(parent, QObject::tr("Open File"), QString(), OPEN_FILTER);
+    const QString filter = openFilter();
+    QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
-    dialog.selectNameFilter(OPEN_FILTER);
+    dialog.selectNameFilter(filter);
     const int result = dialog.exec();
     *paths = result == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     return result;

@@ -1,0 +1,22 @@
+#ifndef CAMERARAWFORMATS_H
+#define CAMERARAWFORMATS_H
+
+// The camera RAW formats the RAW plug-in decodes: the file suffix (lower case, also the
+// plug-in's format key) and the MIME type. The one list behind the plug-in, the open dialog's
+// filter and the acceptance of opened and dropped files; the plug-in's metadata file
+// (rawplugin.json) has to list the same, which a test checks.
+struct CameraRawFormat
+{
+    const char *suffix;
+    const char *mimeType;
+};
+
+constexpr CameraRawFormat CAMERA_RAW_FORMATS[] = {
+    { "crw", "image/x-canon-crw" },   { "cr2", "image/x-canon-cr2" },
+    { "cr3", "image/x-canon-cr3" },   { "arw", "image/x-sony-arw" },
+    { "sr2", "image/x-sony-sr2" },    { "srf", "image/x-sony-srf" },
+    { "orf", "image/x-olympus-orf" }, { "nef", "image/x-nikon-nef" },
+    { "dng", "image/x-adobe-dng" },
+};
+
+#endif // CAMERARAWFORMATS_H
