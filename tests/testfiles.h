@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 // Paths of test pictures: small ones ship with the tests, large real ones are read from the
@@ -17,6 +18,13 @@ inline QString material(const QString &name)
 {
     return QStringLiteral(TINTREEL_MATERIAL) + '/' + name;
 }
+
+// A machine may lack the shared material: a test that needs a file of it skips, saying which.
+#define SKIP_UNLESS_PRESENT(path)                                                              \
+    do {                                                                                       \
+        if (!QFileInfo::exists(path))                                                          \
+            QSKIP(qPrintable(QStringLiteral("%1 is missing (shared test material)").arg(path))); \
+    } while (false)
 
 // A PNG whose header announces width x height, with almost no data behind it.
 QByteArray pngHeaderOnly(quint32 width, quint32 height);

@@ -74,7 +74,7 @@ void tst_TintreelCli::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     photo = dir->filePath("photo.jpg");
-    QVERIFY(QFile::copy(QStringLiteral(TEST_PICTURE), photo));
+    QVERIFY(QFile::copy(testData(QStringLiteral("testorig.jpg")), photo));
 }
 
 void tst_TintreelCli::usageErrors_data()

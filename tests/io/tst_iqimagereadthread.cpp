@@ -94,8 +94,7 @@ void tst_IQImageReadThread::reading()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(QString, error);
-    if (path.startsWith(QStringLiteral(TINTREEL_MATERIAL)) && !QFile::exists(path))
-        QSKIP("the shared material folder with this file is not beside the repository");
+    SKIP_UNLESS_PRESENT(path);
     QElapsedTimer timer;
     timer.start();
     const PictureReadResult result = readPicture(path, PictureWidth::MultipleOfFour);
@@ -149,8 +148,7 @@ void tst_IQImageReadThread::colourSpacesBecomeSrgb_data()
 void tst_IQImageReadThread::colourSpacesBecomeSrgb()
 {
     QFETCH(QString, path);
-    if (!QFile::exists(path))
-        QSKIP("the shared material folder with this file is not beside the repository");
+    SKIP_UNLESS_PRESENT(path);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage tagged = reader.read().convertToFormat(QImage::Format_ARGB32);

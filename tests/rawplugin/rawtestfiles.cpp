@@ -4,16 +4,6 @@
 #include <QImageWriter>
 #include <QPainter>
 
-QString dataFile(const char *name)
-{
-    return QStringLiteral(TEST_DATA "/") + QLatin1String(name);
-}
-
-QString materialFile(const char *relative)
-{
-    return QStringLiteral(TEST_MATERIAL "/") + QLatin1String(relative);
-}
-
 QImage quarteredPicture(const QSize &size)
 {
     QImage picture(size, QImage::Format_RGB32);

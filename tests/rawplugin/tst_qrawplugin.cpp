@@ -169,7 +169,7 @@ void tst_QRawPlugin::commandLineToolReadsRawFiles()
     const QString output = dir.filePath(QStringLiteral("developed.png"));
     QProcess cli;
     cli.start(QStringLiteral(TINTREEL_CLI),
-              { QStringLiteral("--film"), QStringLiteral("1"), dataFile("lg-g4-600x338.dng"),
+              { QStringLiteral("--film"), QStringLiteral("1"), testData("lg-g4-600x338.dng"),
                 QStringLiteral("-o"), output });
     QVERIFY(cli.waitForFinished(60000));
     QVERIFY2(cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0,

@@ -153,12 +153,6 @@ QByteArray withAnnouncedSize(QByteArray jpeg, const QSize &size)
     return jpeg;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A file that starts as a complete DNG and is padded with a hole to the given size: LibRaw
 // would open it if the plug-in let it through.
 bool writePaddedDng(const QString &path, qint64 size)
@@ -271,8 +265,8 @@ void tst_RawIOHandler::initTestCase()
 
     QVERIFY(writeFile(synthetic("empty.cr2"), QByteArray()));
     QVERIFY(writeFile(synthetic("text.nef"), "Not a picture, only a few words of plain text.\n"));
-    QVERIFY(QFile::copy(dataFile("testorig.jpg"), synthetic("jpeg.cr2")));
-    QVERIFY(QFile::copy(dataFile("panasonic-lx3-shell.rw2"), synthetic("shell.bin")));
+    QVERIFY(QFile::copy(testData("testorig.jpg"), synthetic("jpeg.cr2")));
+    QVERIFY(QFile::copy(testData("panasonic-lx3-shell.rw2"), synthetic("shell.bin")));
     QVERIFY(writePaddedDng(synthetic("over-size-cap.dng"), RAW_FILE_BYTES_CAP + 1));
 }
 
@@ -283,8 +277,8 @@ void tst_RawIOHandler::readChoosesPreviewOrDevelopment_data()
     QTest::addColumn<QString>("branch");
     QTest::addColumn<QSize>("expectedSize");
 
-    const QString dng = dataFile("lg-g4-600x338.dng");
-    const QString cr2 = materialFile("raw/rawtran_canon-eos30d_IMG_5952.CR2");
+    const QString dng = testData("lg-g4-600x338.dng");
+    const QString cr2 = material("raw/rawtran_canon-eos30d_IMG_5952.CR2");
     QTest::newRow("DNG, full size") << dng << QSize() << DEVELOPING << QSize(600, 338);
     QTest::newRow("DNG, at least the preview")
         << dng << QSize(300, 169) << DEVELOPING << QSize(300, 169);
@@ -293,10 +287,10 @@ void tst_RawIOHandler::readChoosesPreviewOrDevelopment_data()
     QTest::newRow("CR2, full size") << cr2 << QSize() << DEVELOPING << QSize(3522, 2348);
     QTest::newRow("CR2, 120x80") << cr2 << QSize(120, 80) << USING_PREVIEW << QSize(120, 80);
     QTest::newRow("NEF cut short, 120x80")
-        << materialFile("raw/imagemeta_truncated_nikon-d7100.nef") << QSize(120, 80)
+        << material("raw/imagemeta_truncated_nikon-d7100.nef") << QSize(120, 80)
         << USING_PREVIEW << QSize(120, 80);
     QTest::newRow("CR2 cut at 1 MiB, 120x80")
-        << materialFile("derived/IMG_5952_truncated_1MiB.CR2") << QSize(120, 80)
+        << material("derived/IMG_5952_truncated_1MiB.CR2") << QSize(120, 80)
         << USING_PREVIEW << QSize(120, 80);
     QTest::newRow("synthetic DNG, full size")
         << synthetic("plain.dng") << QSize() << DEVELOPING << QSize(96, 64);
@@ -390,8 +384,8 @@ void tst_RawIOHandler::previewIsTurnedUpright()
 // neither may be turned twice.
 void tst_RawIOHandler::uprightShotReportsAndDeliversUprightPictures()
 {
-    const QString level = dataFile("lg-g4-600x338.dng");
-    const QString upright = dataFile("lg-g4-600x338-orientation6.dng");
+    const QString level = testData("lg-g4-600x338.dng");
+    const QString upright = testData("lg-g4-600x338-orientation6.dng");
     QFile file(upright);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(announcedSize(&file), QSize(338, 600));
@@ -449,7 +443,7 @@ void tst_RawIOHandler::optionsSupported()
 
 void tst_RawIOHandler::optionValues()
 {
-    QFile file(dataFile("testorig.jpg"));
+    QFile file(testData("testorig.jpg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     RawIOHandler handler;
     handler.setDevice(&file);
@@ -472,9 +466,9 @@ void tst_RawIOHandler::badInputFailsQuickly_data()
     QTest::newRow("text named .nef") << synthetic("text.nef") << QSize() << false;
     QTest::newRow("JPEG named .cr2") << synthetic("jpeg.cr2") << QSize() << false;
     QTest::newRow("CR2 cut at 1 MiB, full read")
-        << materialFile("derived/IMG_5952_truncated_1MiB.CR2") << QSize() << true;
+        << material("derived/IMG_5952_truncated_1MiB.CR2") << QSize() << true;
     QTest::newRow("NEF cut short, full read")
-        << materialFile("raw/imagemeta_truncated_nikon-d7100.nef") << QSize() << true;
+        << material("raw/imagemeta_truncated_nikon-d7100.nef") << QSize() << true;
     QTest::newRow("DNG header only") << synthetic("header-only.dng") << QSize() << true;
     QTest::newRow("DNG cut in its raw data") << synthetic("cut-in-raw-data.dng") << QSize() << true;
     QTest::newRow("DNG announcing 60000x60000") << synthetic("60000x60000.dng") << QSize() << false;
@@ -490,16 +484,16 @@ void tst_RawIOHandler::badInputFailsQuickly_data()
     QTest::newRow("preview LibRaw cannot take")
         << synthetic("preview-not-jpeg.dng") << QSize(24, 16) << true;
     QTest::newRow("scaled size over the budget")
-        << dataFile("lg-g4-600x338.dng") << QSize(15000, 15000) << true;
-    QTest::newRow("scaled size empty") << dataFile("lg-g4-600x338.dng") << QSize(0, 0) << true;
+        << testData("lg-g4-600x338.dng") << QSize(15000, 15000) << true;
+    QTest::newRow("scaled size empty") << testData("lg-g4-600x338.dng") << QSize(0, 0) << true;
     QTest::newRow("CRW shell, full read")
-        << materialFile("raw-broken/exiftool_canon-300d_shell.crw") << QSize() << true;
+        << material("raw-broken/exiftool_canon-300d_shell.crw") << QSize() << true;
     QTest::newRow("NEF shell, preview claimed but missing")
-        << materialFile("raw-broken/exiftool_nikon-d70_shell.nef") << QSize(80, 53) << true;
+        << material("raw-broken/exiftool_nikon-d70_shell.nef") << QSize(80, 53) << true;
     QTest::newRow("CR3 LibRaw cannot open")
-        << materialFile("raw-broken/exiv2_canon-r6_pruned.CR3") << QSize() << false;
+        << material("raw-broken/exiv2_canon-r6_pruned.CR3") << QSize() << false;
     QTest::newRow("ORF header only")
-        << materialFile("raw-broken/filetype_header-only_128B.orf") << QSize() << false;
+        << material("raw-broken/filetype_header-only_128B.orf") << QSize() << false;
 }
 
 void tst_RawIOHandler::badInputFailsQuickly()
@@ -606,7 +600,7 @@ void tst_RawIOHandler::probingLeavesTheDeviceWhereItWas()
 // One picture reader and up to ten thumbnail readers decode at once in the application.
 void tst_RawIOHandler::parallelDecodesAgreeWithSerial()
 {
-    const QString developed = dataFile("lg-g4-600x338.dng");
+    const QString developed = testData("lg-g4-600x338.dng");
     const QString previewed = synthetic("jpeg-preview.dng");
     const QSize previewSize(24, 16);
     const QImage serialFull = readFile(developed).image;
@@ -644,14 +638,14 @@ void tst_RawIOHandler::imageReaderReadsAsTheApplication_data()
     QTest::addColumn<QByteArray>("handler"); // the format the reader reports, when it says one
     QTest::addColumn<QSize>("expectedSize"); // invalid: no picture
 
-    const QString tiff = materialFile("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff");
-    QTest::newRow("DNG by suffix") << dataFile("lg-g4-600x338.dng") << QByteArray() << QSize()
+    const QString tiff = material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff");
+    QTest::newRow("DNG by suffix") << testData("lg-g4-600x338.dng") << QByteArray() << QSize()
                                    << QByteArray("raw") << QSize(600, 338);
     QTest::newRow("upright DNG, turned once")
-        << dataFile("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize()
+        << testData("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize()
         << QByteArray("raw") << QSize(338, 600);
     QTest::newRow("upright DNG preview, turned once")
-        << dataFile("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize(72, 128)
+        << testData("lg-g4-600x338-orientation6.dng") << QByteArray() << QSize(72, 128)
         << QByteArray("raw") << QSize(72, 128);
     // Not TIFF inside, so only the RAW plug-in recognises the content.
     QTest::newRow("RW2 under an unknown suffix, by content")

@@ -2,6 +2,7 @@
 // character the looks must have; and the generator against the committed file.
 
 #include "colourmath.h"
+#include "filmcatalog.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmgrain.h"
@@ -142,6 +143,7 @@ private slots:
     void greysStayNeutral();
     void lightnessNeverReverses();
     void grainGains();
+    void generatorAndCatalogueNameTheSameFilms();
 
 private:
     SelectedTables tables;
@@ -362,6 +364,33 @@ void tst_FilmData::grainGains()
     }
     QCOMPARE(lowest, 4);
     QCOMPARE(highest, 255);
+}
+
+void tst_FilmData::generatorAndCatalogueNameTheSameFilms()
+{
+    // The generator's table and the application's catalogue number the films each on their own.
+    auto familyOfKind = [](filmgen::StockKind kind) {
+        switch (kind) {
+        case filmgen::StockKind::Slide:
+            return ColorPositive;
+        case filmgen::StockKind::Negative:
+            return ColorNegative;
+        case filmgen::StockKind::BlackAndWhite:
+            return BlackAndWhite;
+        case filmgen::StockKind::Cross:
+            break;
+        }
+        return CrossProcessed;
+    };
+    for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
+        const filmgen::FilmStock &stock = filmgen::filmStock(profile);
+        QCOMPARE(stock.number, profile);
+        QCOMPARE(QString::fromUtf8(stock.name), QString::fromUtf8(filmProfileName(profile)));
+        QCOMPARE(filmFamilyOfProfile(profile), familyOfKind(stock.kind));
+        const int grain = filmOwnGrainOfProfile(profile);
+        if (grain != 0)
+            QCOMPARE(filmgen::grainStock(grain).mono, stock.kind == filmgen::StockKind::BlackAndWhite);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_FilmData)
