@@ -6,20 +6,18 @@
 
 int applyParam(IQFilmEngine &engine, const IQFilmEngineParam &param)
 {
-    // The calls of a braced list are made in the order written.
-    const int results[] = {
-        engine.setFilmType(param.type),
-        engine.setProfile(filmProfileOfParam(param)),
-        engine.setContrast(param.contrast),
-        engine.setSaturation(param.saturation),
-        engine.setSpecial(param.special),
-        engine.setGrainIntensity(param.intensity),
-        engine.setGrainSize(param.size),
-        engine.setGrain(filmAppliedGrain(param)),
+    int firstFailure = 0;
+    auto keep = [&firstFailure](int result) {
+        if (firstFailure == 0)
+            firstFailure = result;
     };
-    for (int result : results) {
-        if (result != 0)
-            return result;
-    }
-    return 0;
+    keep(engine.setFilmType(param.type));
+    keep(engine.setProfile(filmProfileOfParam(param)));
+    keep(engine.setContrast(param.contrast));
+    keep(engine.setSaturation(param.saturation));
+    keep(engine.setSpecial(param.special));
+    keep(engine.setGrainIntensity(param.intensity));
+    keep(engine.setGrainSize(param.size));
+    keep(engine.setGrain(filmAppliedGrain(param)));
+    return firstFailure;
 }

@@ -83,8 +83,11 @@ inline __m256i loadEightPadded(const unsigned char *source)
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(source)),
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + 8)));
     // Pixels 0..3 are bytes 0..11 of the first half, pixels 4..7 bytes 4..15 of the second.
-    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
-                                            4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+    // clang-format off
+    const __m256i spread = _mm256_setr_epi8(
+        0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,
+        4, 5, 6, -1, 7, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, -1);
+    // clang-format on
     return _mm256_shuffle_epi8(bytes, spread);
 }
 
@@ -92,8 +95,11 @@ inline __m256i loadEightPadded(const unsigned char *source)
 inline void storeEight(__m256i packed, unsigned char *target)
 {
     // Drop each pixel's fourth byte: twelve bytes per 128-bit half, stored as 8 + 4.
-    const __m256i compact = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
-                                             0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    // clang-format off
+    const __m256i compact = _mm256_setr_epi8(
+        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
+        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    // clang-format on
     const __m256i bytes = _mm256_shuffle_epi8(packed, compact);
     const __m128i low = _mm256_castsi256_si128(bytes);
     const __m128i high = _mm256_extracti128_si256(bytes, 1);
@@ -160,14 +166,20 @@ inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
     const __m256i early = _mm256_setr_m128i(load(0), load(12));
     const __m256i late = _mm256_setr_m128i(load(4), load(16));
     // Pixels 0..2 of a half come from its early samples, pixel 3 from its late ones.
-    const __m256i blueGreenEarly = _mm256_setr_epi8(0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1,
-                                                    0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1);
-    const __m256i blueGreenLate = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13,
-                                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13);
-    const __m256i redEarly = _mm256_setr_epi8(4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                              4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    const __m256i redLate = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1,
-                                             -1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    // clang-format off
+    const __m256i blueGreenEarly = _mm256_setr_epi8(
+        0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1,
+        0, 1, 2, 3, 6, 7, 8, 9, 12, 13, 14, 15, -1, -1, -1, -1);
+    const __m256i blueGreenLate = _mm256_setr_epi8(
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13,
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 10, 11, 12, 13);
+    const __m256i redEarly = _mm256_setr_epi8(
+        4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        4, 5, -1, -1, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i redLate = _mm256_setr_epi8(
+        -1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, 8, 9, -1, -1, 14, 15, -1, -1);
+    // clang-format on
     *blueGreen = _mm256_or_si256(_mm256_shuffle_epi8(early, blueGreenEarly),
                                  _mm256_shuffle_epi8(late, blueGreenLate));
     *red = _mm256_or_si256(_mm256_shuffle_epi8(early, redEarly), _mm256_shuffle_epi8(late, redLate));
