@@ -58,13 +58,13 @@ const char *const saturationNames[FILM_SATURATION_COUNT] = {
 };
 
 const char *const specialNames[FILM_SPECIAL_COUNT] = {
-    "Black and White",
-    "Toning - Ferric Sulfate",
-    "Toning - Gold",
-    "Toning - Selenium",
-    "Toning - Sepia Terra",
-    "Toning - Sepia Gold",
-    "Toning - Sepia",
+    "Black and White", // 1
+    "Toning - Ferric Sulfate", // 2
+    "Toning - Gold", // 3
+    "Toning - Selenium", // 4
+    "Toning - Sepia Terra", // 5
+    "Toning - Sepia Gold", // 6
+    "Toning - Sepia", // 7
 };
 
 bool isFilmOfFamily(int type, int index)
