@@ -129,8 +129,8 @@ int main(int argc, char **argv)
     std::vector<unsigned char> out(picture.size());
 
     const double floor = medianCopyMilliseconds(repetitions, picture, out);
-    std::printf("24 MP picture (6000 x 4000, 72 MB), median of %d runs, %d cores\n\n",
-                repetitions, cores);
+    std::printf("24 MP picture (6000 x 4000, 72 MB), median of %d runs, %d cores\n\n", repetitions,
+                cores);
     report("memcpy of the picture, 1 thread", floor, floor);
 
     FilmContext ctx = {};
@@ -138,9 +138,11 @@ int main(int argc, char **argv)
     film_build_tone_table(ctx.state);
     film_compose(ctx.state);
     report("table application, reference, 1 thread",
-           medianMilliseconds(repetitions, [&] {
-               film_apply_table(ctx.state->combinedTable, out.data(), WIDTH, HEIGHT, STRIDE);
-           }),
+           medianMilliseconds(repetitions,
+                              [&] {
+                                  film_apply_table(ctx.state->combinedTable, out.data(), WIDTH,
+                                                   HEIGHT, STRIDE);
+                              }),
            floor);
     reportFast("table application", repetitions, cores, floor,
                [&](int threads) { runFast(&ctx, out.data(), threads); });
@@ -148,10 +150,11 @@ int main(int argc, char **argv)
 
     configure(&ctx, picture, grainOnly);
     report("grain step, reference (whole noise field), 1 thread",
-           medianMilliseconds(repetitions, [&] {
-               memcpy(out.data(), picture.data(), picture.size());
-               film_grain_overlay(ctx.state, out.data(), WIDTH, HEIGHT, STRIDE);
-           }),
+           medianMilliseconds(repetitions,
+                              [&] {
+                                  memcpy(out.data(), picture.data(), picture.size());
+                                  film_grain_overlay(ctx.state, out.data(), WIDTH, HEIGHT, STRIDE);
+                              }),
            floor);
     reportFast("grain step", repetitions, cores, floor,
                [&](int threads) { runFast(&ctx, out.data(), threads); });
@@ -183,8 +186,7 @@ int main(int argc, char **argv)
                  peakBytesPerPixel([&] { film_process(&ctx, out.data(), WIDTH, HEIGHT, STRIDE); }));
     film_release(&ctx);
     engine.setThreadCount(cores);
-    reportMemory("fast, all cores", peakBytesPerPixel([&] {
-                     engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
-                 }));
+    reportMemory("fast, all cores",
+                 peakBytesPerPixel([&] { engine.process(out.data(), WIDTH, HEIGHT, STRIDE); }));
     return 0;
 }

@@ -90,10 +90,12 @@ int main(int argc, char **argv)
     std::vector<unsigned char> out(picture);
     const double floor = medianCopyMilliseconds(repetitions, picture, out);
     const OCIO::ConstCPUProcessorRcPtr processor = ocioProcessor(composedTable(picture));
-    const double ocio = medianMilliseconds(repetitions, [&] {
-        memcpy(out.data(), picture.data(), picture.size());
-        applyOcio(processor, out.data(), cores);
-    }) - floor; // the copy that restores the input each time is not OpenColorIO's
+    const double ocio = medianMilliseconds(repetitions,
+                                           [&] {
+                                               memcpy(out.data(), picture.data(), picture.size());
+                                               applyOcio(processor, out.data(), cores);
+                                           })
+        - floor; // the copy that restores the input each time is not OpenColorIO's
     std::printf("24 MP picture, median of %d runs, %d cores\n", repetitions, cores);
     std::printf("%-52s %9.1f ms %7.1f x memcpy\n", "memcpy of the picture, 1 thread", floor, 1.0);
     std::printf("%-52s %9.1f ms %7.1f x memcpy\n", "OpenColorIO CPU processor, 17^3 table, 8-bit",

@@ -33,7 +33,7 @@ QString encodeInto(QSaveFile *file, const QImage &picture, const QByteArray &for
         return QString();
     const int error = errno;
     return file->error() != QFileDevice::NoError ? systemReason(error, *file)
-                                                  : writer.errorString();
+                                                 : writer.errorString();
 }
 
 } // namespace

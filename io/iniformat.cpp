@@ -284,8 +284,8 @@ bool readLine(const QStringRef &line, QString *section, QSettings::SettingsMap *
 
 QSettings::Format checkedIniFormat()
 {
-    static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("ini"), readIniSettings, writeIniSettings);
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("ini"), readIniSettings, writeIniSettings);
     return format;
 }
 

@@ -40,9 +40,7 @@ QImage readScaled(QImageReader &reader)
 } // namespace
 
 IQIconReadThread::IQIconReadThread(const QString &path, int index)
-    : QThread(nullptr)
-    , path(path)
-    , index(index)
+    : QThread(nullptr), path(path), index(index)
 {
 }
 
@@ -80,8 +78,8 @@ QImage IQIconReadThread::composeTile(const QImage &picture)
     if (size.width() > drawingArea.width() || size.height() > drawingArea.height())
         size.scale(drawingArea.size(), Qt::KeepAspectRatio);
     const QRect target(drawingArea.x() + (drawingArea.width() - size.width()) / 2,
-                       drawingArea.y() + (drawingArea.height() - size.height()) / 2,
-                       size.width(), size.height());
+                       drawingArea.y() + (drawingArea.height() - size.height()) / 2, size.width(),
+                       size.height());
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);

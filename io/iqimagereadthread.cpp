@@ -2,11 +2,7 @@
 
 #include "picturereader.h"
 
-IQImageReadThread::IQImageReadThread(const QString &path)
-    : QThread(nullptr)
-    , path(path)
-{
-}
+IQImageReadThread::IQImageReadThread(const QString &path) : QThread(nullptr), path(path) { }
 
 void IQImageReadThread::run()
 {

@@ -14,8 +14,8 @@ const QString LAST_SAVE_DIR_KEY = QStringLiteral("/app/lastSaveDir");
 
 QString fallbackFolder()
 {
-    const QStringList pictures
-        = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    const QStringList pictures = QStandardPaths::standardLocations(
+        QStandardPaths::PicturesLocation);
     return pictures.isEmpty() ? QDir::currentPath() : pictures.last();
 }
 
@@ -30,8 +30,8 @@ std::unique_ptr<QSettings> openSettingsFile(const QString &path)
 
 QSettings *appSettings()
 {
-    static const std::unique_ptr<QSettings> settings
-        = openSettingsIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    static const std::unique_ptr<QSettings> settings = openSettingsIn(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return settings.get();
 }
 

@@ -73,8 +73,9 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
         return failure(outOfMemory);
     if (width == PictureWidth::MultipleOfFour && image.width() % 4 != 0) {
         // Smooth scaling hands back premultiplied pixels.
-        image = image.scaled(widthMultipleOfFour(image.width()), image.height(),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        image = image
+                    .scaled(widthMultipleOfFour(image.width()), image.height(),
+                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
             return failure(outOfMemory);

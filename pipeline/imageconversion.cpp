@@ -45,8 +45,7 @@ bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image)
     return true;
 }
 
-double fitScale(const QSize &picture, const QRect &area, double *fittedWidth,
-                double *fittedHeight)
+double fitScale(const QSize &picture, const QRect &area, double *fittedWidth, double *fittedHeight)
 {
     const double areaWidth = area.right() - area.left() + 1;
     const double areaHeight = area.bottom() - area.top() + 1;

@@ -99,9 +99,7 @@ int IQEngineController::runOperation(int operation)
     }
 }
 
-void IQEngineController::runStep(RunStep)
-{
-}
+void IQEngineController::runStep(RunStep) { }
 
 bool IQEngineController::claimResultBuffer()
 {
@@ -139,8 +137,8 @@ int IQEngineController::runFilm()
         }
         resultBGR = clone;
     }
-    const int ret = ensureEngine()->process(resultBGR->data, resultBGR->width,
-                                            resultBGR->height, resultBGR->bytesPerLine);
+    const int ret = ensureEngine()->process(resultBGR->data, resultBGR->width, resultBGR->height,
+                                            resultBGR->bytesPerLine);
     runStep(RunWritten);
     return ret;
 }

@@ -3,9 +3,7 @@
 #include "iqenginecontroller.h"
 
 IQEngineThread::IQEngineThread(IQEngineController *controller, int operation)
-    : QThread(nullptr)
-    , controller(controller)
-    , operation(operation)
+    : QThread(nullptr), controller(controller), operation(operation)
 {
     setAutoDelete(true);
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-using ProcessedImage =
-    std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)>;
+using ProcessedImage
+    = std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)>;
 
 ProcessedImage takeOutput(libraw_processed_image_t *output)
 {
@@ -27,8 +27,8 @@ ProcessedImage takeOutput(libraw_processed_image_t *output)
 // camera: two bytes per pixel for a colour filter array, up to four 16-bit samples per pixel
 // for other sensors. Eight bytes per pixel of the budget refuses nothing the budget allows.
 constexpr qint64 RAW_BYTES_PER_PIXEL_MAX = 8;
-constexpr unsigned RAW_MEMORY_LIMIT_MB =
-    unsigned(IMAGE_PIXEL_BUDGET * RAW_BYTES_PER_PIXEL_MAX / (qint64(1) << 20));
+constexpr unsigned RAW_MEMORY_LIMIT_MB = unsigned(IMAGE_PIXEL_BUDGET * RAW_BYTES_PER_PIXEL_MAX
+                                                  / (qint64(1) << 20));
 
 void setProcessingParameters(libraw_output_params_t &params)
 {
@@ -218,8 +218,8 @@ bool RawDecodeState::read(QImage *image)
         *image = unscaled;
         return true;
     }
-    const QImage scaled =
-        unscaled.scaled(finalSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = unscaled.scaled(finalSize, Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
     if (scaled.isNull())
         return false;
     *image = scaled;

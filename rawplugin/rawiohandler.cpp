@@ -10,10 +10,7 @@
 // fails inside Qt or LibRaw (a large file under memory pressure, ten thumbnail readers at
 // once) must end as a failed read, not end the program from a reader thread.
 
-RawIOHandler::RawIOHandler()
-    : state(std::make_unique<RawDecodeState>())
-{
-}
+RawIOHandler::RawIOHandler() : state(std::make_unique<RawDecodeState>()) { }
 
 RawIOHandler::~RawIOHandler() = default;
 

@@ -20,9 +20,9 @@ inline QString material(const QString &name)
 }
 
 // A machine may lack the shared material: a test that needs a file of it skips, saying which.
-#define SKIP_UNLESS_PRESENT(path)                                                              \
-    do {                                                                                       \
-        if (!QFileInfo::exists(path))                                                          \
+#define SKIP_UNLESS_PRESENT(path) \
+    do { \
+        if (!QFileInfo::exists(path)) \
             QSKIP(qPrintable(QStringLiteral("%1 is missing (shared test material)").arg(path))); \
     } while (false)
 

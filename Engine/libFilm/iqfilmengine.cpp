@@ -11,9 +11,7 @@
 #include <QReadLocker>
 #include <QThread>
 
-IQFilmEngine::IQFilmEngine()
-    : context()
-    , threadCount(0)
+IQFilmEngine::IQFilmEngine() : context(), threadCount(0)
 {
     // A failed load is not reported: every selection then copies nothing and a run passes
     // the picture through unchanged.
@@ -140,7 +138,6 @@ int IQFilmEngine::runThreadCount(int height) const
     const int most = height / MIN_ROWS_PER_THREAD;
     return qMax(1, qMin(threads, most));
 }
-
 
 void IQFilmEngine::release()
 {

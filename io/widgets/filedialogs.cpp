@@ -45,11 +45,10 @@ int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMod
     return result;
 }
 
-int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect,
-                   QString *path)
+int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path)
 {
-    const QString filters = PNG_FILTER + QStringLiteral(";;") + JPEG_FILTER
-        + QStringLiteral(";;") + BMP_FILTER;
+    const QString filters = PNG_FILTER + QStringLiteral(";;") + JPEG_FILTER + QStringLiteral(";;")
+        + BMP_FILTER;
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);

@@ -16,7 +16,6 @@ int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMod
 
 // Offers PNG, JPEG and BMP and preselects preselect, or PNG when it is empty. A name typed
 // without an extension receives the selected filter's.
-int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect,
-                   QString *path);
+int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path);
 
 #endif // FILEDIALOGS_H

@@ -82,8 +82,8 @@ void tst_TintreelCli::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
     QTest::newRow("contrast out of range") << QStringList { "--contrast", "5" } << "--contrast";
-    QTest::newRow("saturation not a number") << QStringList { "--saturation", "x" }
-                                             << "--saturation";
+    QTest::newRow("saturation not a number")
+        << QStringList { "--saturation", "x" } << "--saturation";
     QTest::newRow("special out of range") << QStringList { "--special", "8" } << "--special";
     QTest::newRow("unknown film name") << QStringList { "--film", "Agfa Nonesuch" } << "--film";
     QTest::newRow("film number 29") << QStringList { "--film", "29" } << "--film";
@@ -94,8 +94,8 @@ void tst_TintreelCli::usageErrors_data()
     QTest::newRow("format gif") << QStringList { "--format", "gif" } << "--format";
     QTest::newRow("output suffix gif") << QStringList { "-o", "OUT.gif" } << "--output";
     QTest::newRow("unknown option") << QStringList { "--sharpen" } << "sharpen";
-    QTest::newRow("sheet levels without a sheet") << QStringList { "--sheet-levels" }
-                                                  << "--sheet-levels";
+    QTest::newRow("sheet levels without a sheet")
+        << QStringList { "--sheet-levels" } << "--sheet-levels";
 }
 
 void tst_TintreelCli::usageErrors()
@@ -143,8 +143,8 @@ void tst_TintreelCli::writesTheEnginesExactResult()
 void tst_TintreelCli::orientationIsAppliedAndAlphaKept()
 {
     const QString rotated = dir->filePath("rotated.png");
-    const CliRun first = runCli({ "--grain", "none", QFINDTESTDATA("../data/cybershot-orientation6.jpg"),
-                                  "-o", rotated });
+    const CliRun first = runCli(
+        { "--grain", "none", QFINDTESTDATA("../data/cybershot-orientation6.jpg"), "-o", rotated });
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(QImage(rotated).size(), QSize(450, 311));
 
@@ -170,8 +170,8 @@ void tst_TintreelCli::failedInputsDoNotStopTheOthers()
     QDir(dir->path()).mkdir("out");
     const QString outDir = dir->filePath("out");
 
-    const CliRun run = runCli({ "--format", "jpg", "--quality", "90", empty, photo, text,
-                                missing, "-o", outDir });
+    const CliRun run = runCli(
+        { "--format", "jpg", "--quality", "90", empty, photo, text, missing, "-o", outDir });
     QCOMPARE(run.exitCode, 1);
     QVERIFY(QImage(outDir + "/photo.jpg").size() == QSize(227, 149));
     const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
@@ -194,9 +194,10 @@ void tst_TintreelCli::severalInputsSideBySideGiveTheSameBytes()
     inputs << QFINDTESTDATA("../data/cybershot-orientation6.jpg");
     QDir(dir->path()).mkdir("together");
     QDir(dir->path()).mkdir("alone");
-    const QStringList look { "--film", "Kodak Elite 100", "--contrast", "2", "--grain", "23",
-                             "--grain-size", "3.5" };
-    const CliRun together = runCli(QStringList(look) << inputs << "-o" << dir->filePath("together"));
+    const QStringList look { "--film", "Kodak Elite 100", "--contrast", "2", "--grain",
+                             "23",     "--grain-size",    "3.5" };
+    const CliRun together = runCli(QStringList(look)
+                                   << inputs << "-o" << dir->filePath("together"));
     QCOMPARE(together.exitCode, 0);
     QCOMPARE(together.out.split('\n', Qt::SkipEmptyParts).size(), inputs.size());
     for (const QString &input : inputs) {
@@ -246,8 +247,8 @@ void tst_TintreelCli::outputsThatWouldCollideAreRefused()
     QDir(dir->path()).mkpath("b");
     QVERIFY(QFile::copy(photo, dir->filePath("a/same.jpg")));
     QVERIFY(QFile::copy(photo, dir->filePath("b/same.jpg")));
-    const CliRun run = runCli({ dir->filePath("a/same.jpg"), dir->filePath("b/same.jpg"), "-o",
-                                dir->path() });
+    const CliRun run = runCli(
+        { dir->filePath("a/same.jpg"), dir->filePath("b/same.jpg"), "-o", dir->path() });
     QCOMPARE(run.exitCode, 1);
     QVERIFY(QFile::exists(dir->filePath("same.png")));
     QVERIFY2(run.err.contains(dir->filePath("b/same.jpg")), qPrintable(run.err));
@@ -265,10 +266,14 @@ void tst_TintreelCli::formatsFollowTheOutput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("png by suffix") << QStringList { "-o", "D/x.png" } << "D/x.png" << QByteArray("png");
-    QTest::newRow("jpeg by suffix") << QStringList { "-o", "D/x.JPEG" } << "D/x.JPEG" << QByteArray("jpeg");
-    QTest::newRow("bmp by suffix") << QStringList { "-o", "D/x.bmp" } << "D/x.bmp" << QByteArray("bmp");
-    QTest::newRow("folder, default png") << QStringList { "-o", "D" } << "D/photo.png" << QByteArray("png");
+    QTest::newRow("png by suffix")
+        << QStringList { "-o", "D/x.png" } << "D/x.png" << QByteArray("png");
+    QTest::newRow("jpeg by suffix")
+        << QStringList { "-o", "D/x.JPEG" } << "D/x.JPEG" << QByteArray("jpeg");
+    QTest::newRow("bmp by suffix")
+        << QStringList { "-o", "D/x.bmp" } << "D/x.bmp" << QByteArray("bmp");
+    QTest::newRow("folder, default png")
+        << QStringList { "-o", "D" } << "D/photo.png" << QByteArray("png");
     QTest::newRow("folder, bmp") << QStringList { "--format", "bmp", "-o", "D" } << "D/photo.bmp"
                                  << QByteArray("bmp");
 }
@@ -290,8 +295,10 @@ void tst_TintreelCli::listNamesFilmsLevelsAndGrains()
 {
     const CliRun run = runCli({ "--list" });
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains(QRegularExpression("\\n\\s*19\\s+Black and White Film\\s+Kodak Tri-X 400\\s+14\\n")));
-    QVERIFY(run.out.contains(QRegularExpression("\\n\\s*9\\s+Color Positive Film\\s+Generic Kodak Ektachrome 100VS\\s+none\\n")));
+    QVERIFY(run.out.contains(
+        QRegularExpression("\\n\\s*19\\s+Black and White Film\\s+Kodak Tri-X 400\\s+14\\n")));
+    QVERIFY(run.out.contains(QRegularExpression(
+        "\\n\\s*9\\s+Color Positive Film\\s+Generic Kodak Ektachrome 100VS\\s+none\\n")));
     QVERIFY(run.out.contains("Toning - Sepia Gold"));
     QVERIFY(run.out.contains("Medium Low Saturation"));
     QCOMPARE(runCli({ "--help" }).exitCode, 0);

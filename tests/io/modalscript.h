@@ -21,7 +21,7 @@ class ModalScript
 public:
     ModalScript();
 
-    template<typename Dialog>
+    template <typename Dialog>
     void then(std::function<void(Dialog *)> step)
     {
         steps.append([step](QWidget *widget) {

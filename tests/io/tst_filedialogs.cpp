@@ -148,10 +148,14 @@ void tst_FileDialogs::typedNameGetsTheFiltersSuffix_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("PNG") << 0 << "picture" << "picture.png";
-    QTest::newRow("JPEG") << 1 << "picture" << "picture.jpg";
-    QTest::newRow("BMP") << 2 << "picture" << "picture.bmp";
-    QTest::newRow("typed suffix kept") << 2 << "picture.png" << "picture.png";
+    QTest::newRow("PNG") << 0 << "picture"
+                         << "picture.png";
+    QTest::newRow("JPEG") << 1 << "picture"
+                          << "picture.jpg";
+    QTest::newRow("BMP") << 2 << "picture"
+                         << "picture.bmp";
+    QTest::newRow("typed suffix kept") << 2 << "picture.png"
+                                       << "picture.png";
 }
 
 void tst_FileDialogs::typedNameGetsTheFiltersSuffix()

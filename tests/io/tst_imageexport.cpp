@@ -175,8 +175,8 @@ void tst_ImageExport::writeOutcomes_data()
     QTest::newRow("jpeg") << Disk::Plain << "out.jpeg" << false << written << QByteArray("jpeg");
     QTest::newRow("bmp, upper-case suffix")
         << Disk::Plain << "OUT.BMP" << false << written << QByteArray("bmp");
-    QTest::newRow("unknown suffix") << Disk::Plain << "out.xyz" << false
-                                    << "Unsupported image format" << QByteArray();
+    QTest::newRow("unknown suffix")
+        << Disk::Plain << "out.xyz" << false << "Unsupported image format" << QByteArray();
     QTest::newRow("no suffix") << Disk::Plain << "out" << false << "Unsupported image format"
                                << QByteArray();
     QTest::newRow("read-only folder")
@@ -238,19 +238,19 @@ void tst_ImageExport::exportOutcomes_data()
     QTest::addColumn<QString>("reason");
 
     const QString none;
-    QTest::newRow("PNG by default") << Disk::Plain << true << 0 << "picture" << "picture.png" << 1
-                                    << QByteArray("png") << none;
+    QTest::newRow("PNG by default") << Disk::Plain << true << 0 << "picture"
+                                    << "picture.png" << 1 << QByteArray("png") << none;
     QTest::newRow("JPEG filter, name without extension")
-        << Disk::Plain << true << 1 << "picture" << "picture.jpg" << 1 << QByteArray("jpeg")
-        << none;
+        << Disk::Plain << true << 1 << "picture"
+        << "picture.jpg" << 1 << QByteArray("jpeg") << none;
     QTest::newRow("the typed suffix decides over the filter")
-        << Disk::Plain << true << 2 << "picture.png" << "picture.png" << 1 << QByteArray("png")
-        << none;
+        << Disk::Plain << true << 2 << "picture.png"
+        << "picture.png" << 1 << QByteArray("png") << none;
     QTest::newRow("cancelled") << Disk::Plain << false << 0 << "picture" << none << 0
                                << QByteArray() << none;
-    QTest::newRow("unknown suffix") << Disk::Plain << true << 0 << "picture.xyz"
-                                    << "picture.xyz" << 0 << QByteArray()
-                                    << "Unsupported image format";
+    QTest::newRow("unknown suffix")
+        << Disk::Plain << true << 0 << "picture.xyz"
+        << "picture.xyz" << 0 << QByteArray() << "Unsupported image format";
     QTest::newRow("read-only folder") << Disk::ReadOnly << true << 0 << "picture"
                                       << "picture.png" << 0 << QByteArray() << systemText(EROFS);
 }

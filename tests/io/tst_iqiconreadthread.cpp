@@ -60,7 +60,9 @@ QImage tst_IQIconReadThread::readTile(const QString &path, int index)
     // Delivered queued on this thread, as the editing frame receives it.
     QVector<QPair<QImage, int>> delivered;
     connect(reader.get(), &IQIconReadThread::readFinished, this,
-            [&delivered](const QImage &tile, int row) { delivered.append({ tile, row }); });
+            [&delivered](const QImage &tile, int row) {
+                delivered.append({ tile, row });
+            });
     QThreadPool::globalInstance()->start(reader.get());
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
@@ -75,13 +77,14 @@ void tst_IQIconReadThread::tiles_data()
     QTest::addColumn<QRect>("picture"); // where the picture lands in the tile; empty: none
     // 4000 x 3000 is read at 120 x 90, then fitted into the 110 x 110 area at (5, 0).
     QTest::newRow("large JPEG") << dir.filePath("large.jpg") << QRect(5, 14, 110, 82);
-    QTest::newRow("small PNG is not enlarged") << dir.filePath("small.png") << QRect(10, 25, 100, 60);
+    QTest::newRow("small PNG is not enlarged")
+        << dir.filePath("small.png") << QRect(10, 25, 100, 60);
     // Stored 311 x 450 with orientation 6: upright it is wider than tall.
-    QTest::newRow("orientation 6 upright") << testData("cybershot-orientation6.jpg")
-                                           << QRect(5, 17, 110, 75);
+    QTest::newRow("orientation 6 upright")
+        << testData("cybershot-orientation6.jpg") << QRect(5, 17, 110, 75);
     // The camera's embedded preview, turned upright: 256 x 144 stored, shot with a quarter turn.
-    QTest::newRow("DNG preview upright") << testData("lg-g4-600x338-orientation6.dng")
-                                         << QRect(29, 0, 61, 110);
+    QTest::newRow("DNG preview upright")
+        << testData("lg-g4-600x338-orientation6.dng") << QRect(29, 0, 61, 110);
     QTest::newRow("missing file") << dir.filePath("missing.jpg") << QRect();
     QTest::newRow("PNG header 100000 x 100000") << dir.filePath("header-100000.png") << QRect();
     QTest::newRow("JPEG bomb") << testData("bomb-64250x64250.jpg") << QRect();
@@ -107,9 +110,8 @@ void tst_IQIconReadThread::manyReadersInAPool()
     std::vector<std::unique_ptr<IQIconReadThread>> readers;
     QSet<int> rows;
     for (int i = 0; i < 12; ++i) {
-        readers.emplace_back(new IQIconReadThread(i % 2 ? dir.filePath("small.png")
-                                                        : testData("testorig.jpg"),
-                                                  i));
+        readers.emplace_back(
+            new IQIconReadThread(i % 2 ? dir.filePath("small.png") : testData("testorig.jpg"), i));
         readers.back()->setAutoDelete(false);
         connect(readers.back().get(), &IQIconReadThread::readFinished,
                 [&rows](const QImage &tile, int index) {

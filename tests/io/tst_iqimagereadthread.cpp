@@ -52,28 +52,36 @@ void tst_IQImageReadThread::reading_data()
     QTest::addColumn<QSize>("size"); // invalid: a null picture
     QTest::addColumn<QString>("error"); // part of the reason, for refusals
 
-    QTest::newRow("JPEG, 227 wide stretched to 228") << testData("testorig.jpg") << QSize(228, 149) << "";
+    QTest::newRow("JPEG, 227 wide stretched to 228")
+        << testData("testorig.jpg") << QSize(228, 149) << "";
     QTest::newRow("orientation 6 rotated before the widening")
         << testData("cybershot-orientation6.jpg") << QSize(452, 311) << "";
-    QTest::newRow("tiny camera JPEG, 113 wide") << testData("olympus-113x85.jpg") << QSize(116, 85) << "";
+    QTest::newRow("tiny camera JPEG, 113 wide")
+        << testData("olympus-113x85.jpg") << QSize(116, 85) << "";
     QTest::newRow("upper-case suffix") << dir.filePath("UPPER.JPG") << QSize(228, 149) << "";
-    QTest::newRow("truncated JPEG keeps what it has") << testData("truncated-100x100.jpg")
-                                                    << QSize(100, 100) << "";
-    QTest::newRow("16-bit PNG") << material("png/ljt_monkey16_149x227.png") << QSize(152, 227) << "";
-    QTest::newRow("PNG content named .jpg") << material("derived/monkey16_png-content_named.jpg")
-                                            << QSize(152, 227) << "";
-    QTest::newRow("non-ASCII name") << material("derived/café ü 写真 (copy).jpg") << QSize(228, 149) << "";
+    QTest::newRow("truncated JPEG keeps what it has")
+        << testData("truncated-100x100.jpg") << QSize(100, 100) << "";
+    QTest::newRow("16-bit PNG") << material("png/ljt_monkey16_149x227.png") << QSize(152, 227)
+                                << "";
+    QTest::newRow("PNG content named .jpg")
+        << material("derived/monkey16_png-content_named.jpg") << QSize(152, 227) << "";
+    QTest::newRow("non-ASCII name")
+        << material("derived/café ü 写真 (copy).jpg") << QSize(228, 149) << "";
     QTest::newRow("BMP") << material("bmp/ljt_shira_bird8_192x144.bmp") << QSize(192, 144) << "";
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
                                 << QSize(320, 211) << "";
-    QTest::newRow("WebP") << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(3648, 2736) << "";
-    QTest::newRow("DNG developed in full") << testData("lg-g4-600x338.dng") << QSize(600, 338) << "";
-    QTest::newRow("DNG shot upright") << testData("lg-g4-600x338-orientation6.dng") << QSize(340, 600) << "";
-    QTest::newRow("CR2 developed in full") << material("raw/rawtran_canon-eos30d_IMG_5952.CR2")
-                                           << QSize(3524, 2348) << "";
-    QTest::newRow("CR2 cut in its raw data") << material("derived/IMG_5952_truncated_1MiB.CR2")
-                                             << QSize() << "cannot read";
-    QTest::newRow("text named .nef") << material("derived/plain-text_named.nef") << QSize() << "cannot read";
+    QTest::newRow("WebP") << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(3648, 2736)
+                          << "";
+    QTest::newRow("DNG developed in full")
+        << testData("lg-g4-600x338.dng") << QSize(600, 338) << "";
+    QTest::newRow("DNG shot upright")
+        << testData("lg-g4-600x338-orientation6.dng") << QSize(340, 600) << "";
+    QTest::newRow("CR2 developed in full")
+        << material("raw/rawtran_canon-eos30d_IMG_5952.CR2") << QSize(3524, 2348) << "";
+    QTest::newRow("CR2 cut in its raw data")
+        << material("derived/IMG_5952_truncated_1MiB.CR2") << QSize() << "cannot read";
+    QTest::newRow("text named .nef")
+        << material("derived/plain-text_named.nef") << QSize() << "cannot read";
     QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
                                << QSize(500, 333) << "";
 
@@ -82,11 +90,14 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "cannot read";
     QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
     QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize() << "cannot read";
-    QTest::newRow("JPEG bomb 64250 x 64250") << testData("bomb-64250x64250.jpg") << QSize() << "megapixels";
-    QTest::newRow("PNG header 100000 x 100000") << dir.filePath("header-100000.png") << QSize() << "megapixels";
-    QTest::newRow("PNG header 60000 x 60000") << dir.filePath("header-60000.png") << QSize() << "megapixels";
-    QTest::newRow("1-bit PNG bomb 65536 x 65536") << material("hostile/sharp_png_bomb_65536x65536.png")
-                                                  << QSize() << "megapixels";
+    QTest::newRow("JPEG bomb 64250 x 64250")
+        << testData("bomb-64250x64250.jpg") << QSize() << "megapixels";
+    QTest::newRow("PNG header 100000 x 100000")
+        << dir.filePath("header-100000.png") << QSize() << "megapixels";
+    QTest::newRow("PNG header 60000 x 60000")
+        << dir.filePath("header-60000.png") << QSize() << "megapixels";
+    QTest::newRow("1-bit PNG bomb 65536 x 65536")
+        << material("hostile/sharp_png_bomb_65536x65536.png") << QSize() << "megapixels";
 }
 
 void tst_IQImageReadThread::reading()
@@ -140,8 +151,10 @@ void tst_IQImageReadThread::widthsBecomeMultiplesOfFour()
 void tst_IQImageReadThread::colourSpacesBecomeSrgb_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("Adobe RGB camera JPEG") << material("jpeg/mei_canon-eos-7d_adobe-rgb_600x900.jpg");
-    QTest::newRow("Display P3 phone photo") << material("jpeg/nomexif_vivo-x90pro_display-p3_3072x4096.jpg");
+    QTest::newRow("Adobe RGB camera JPEG")
+        << material("jpeg/mei_canon-eos-7d_adobe-rgb_600x900.jpg");
+    QTest::newRow("Display P3 phone photo")
+        << material("jpeg/nomexif_vivo-x90pro_display-p3_3072x4096.jpg");
     QTest::newRow("Adobe RGB TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff");
 }
 

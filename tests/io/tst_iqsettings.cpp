@@ -188,7 +188,9 @@ void tst_IQSettings::textIsCompatibleWithQtIni_data()
     QTest::newRow("hex digits after an escape") << OPEN_KEY << QStringLiteral("é1af\t0");
     QTest::newRow("beyond 16 bits") << OPEN_KEY << QStringLiteral("/photos/\U0001F4F7");
     QTest::newRow("leading at sign") << OPEN_KEY << QStringLiteral("@home");
-    QTest::newRow("control characters") << OPEN_KEY << QStringLiteral("a\nb\rc\x01" "d");
+    QTest::newRow("control characters") << OPEN_KEY
+                                        << QStringLiteral("a\nb\rc\x01"
+                                                          "d");
     QTest::newRow("empty") << OPEN_KEY << QString();
     QTest::newRow("key without section") << QStringLiteral("top") << QStringLiteral("x");
     QTest::newRow("nested key") << QStringLiteral("app/recent/first") << QStringLiteral("y");
@@ -240,8 +242,7 @@ void tst_IQSettings::corruptFileFallsBackAndIsRepaired_data()
     QTest::newRow("binary garbage") << garbage;
     QTest::newRow("text that is not INI") << QByteArray("lastOpenDir /home/anna\n");
     QTest::newRow("unterminated quote") << QByteArray("[app]\nlastOpenDir=\"/home/anna\n");
-    QTest::newRow("NUL inside a valid file")
-        << QByteArray("[app]\nlastOpenDir=/home/an\0na\n", 31);
+    QTest::newRow("NUL inside a valid file") << QByteArray("[app]\nlastOpenDir=/home/an\0na\n", 31);
     QTest::newRow("invalid UTF-8") << QByteArray("[app]\nlastOpenDir=/home/\xff\xfe\n");
 }
 
@@ -328,8 +329,8 @@ void tst_IQSettings::staleLockFromACrashedRunIsTakenOver()
     // The lock a run leaves when it dies inside a write: its process id is gone. Process ids
     // never reach 2^22 - 1 on Linux, so this one cannot belong to a live process.
     const QByteArray lock = QByteArray::number(4194303) + '\n'
-        + QCoreApplication::applicationName().toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n';
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+        + '\n';
     QVERIFY(writeFile(settingsFolder + QStringLiteral("/IQSettings.ini.lock"), lock));
 
     const QString opened = makeFolder(dir->filePath(QStringLiteral("opened")));

@@ -56,15 +56,13 @@ void tst_ImageConversion::fitScale_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSizeF>("fitted");
     const QRect box(QPoint(0, 0), QPoint(119, 119));
-    QTest::newRow("4000 x 3000 into 120 x 120") << QSize(4000, 3000) << box << 0.029
-                                               << QSizeF(120, 90);
-    QTest::newRow("portrait 3000 x 4000") << QSize(3000, 4000) << box << 0.029
-                                         << QSizeF(90, 120);
-    QTest::newRow("100 x 50 is not enlarged") << QSize(100, 50) << box << 1.0
-                                             << QSizeF(100, 50);
+    QTest::newRow("4000 x 3000 into 120 x 120")
+        << QSize(4000, 3000) << box << 0.029 << QSizeF(120, 90);
+    QTest::newRow("portrait 3000 x 4000") << QSize(3000, 4000) << box << 0.029 << QSizeF(90, 120);
+    QTest::newRow("100 x 50 is not enlarged") << QSize(100, 50) << box << 1.0 << QSizeF(100, 50);
     QTest::newRow("exactly the area") << QSize(120, 120) << box << 1.0 << QSizeF(120, 120);
-    QTest::newRow("area not at the origin") << QSize(800, 400) << QRect(10, 20, 200, 300)
-                                            << 0.249 << QSizeF(200, 100);
+    QTest::newRow("area not at the origin")
+        << QSize(800, 400) << QRect(10, 20, 200, 300) << 0.249 << QSizeF(200, 100);
 }
 
 void tst_ImageConversion::fitScale()

@@ -57,8 +57,8 @@ bool waitForSignals(QSignalSpy &spy, int count)
 class GatedController : public IQEngineController
 {
 public:
-    using IQEngineController::RunStep;
     using IQEngineController::RunStarting;
+    using IQEngineController::RunStep;
     using IQEngineController::RunWaitingForDelivery;
     using IQEngineController::RunWritten;
 
@@ -211,19 +211,18 @@ void tst_IQEngineController::deliveryIsNotOverwrittenByTheNextRun()
     bool first = true;
     bool nextRunWaited = false;
     QByteArray before, after;
-    connect(&controller, &IQEngineController::processBGRFinished,
-            [&](const IQBGRData *bgr, int) {
-                if (!first)
-                    return;
-                first = false;
-                before = pixels(bgr);
-                controller.ensureEngine()->setGrain(14);
-                controller.startOperation(Film);
-                nextRunWaited = controller.waitForStep(2, GatedController::RunWaitingForDelivery,
-                                                       GatedController::RunWritten)
-                    && controller.lastSeen() == GatedController::RunWaitingForDelivery;
-                after = pixels(bgr);
-            });
+    connect(&controller, &IQEngineController::processBGRFinished, [&](const IQBGRData *bgr, int) {
+        if (!first)
+            return;
+        first = false;
+        before = pixels(bgr);
+        controller.ensureEngine()->setGrain(14);
+        controller.startOperation(Film);
+        nextRunWaited = controller.waitForStep(2, GatedController::RunWaitingForDelivery,
+                                               GatedController::RunWritten)
+            && controller.lastSeen() == GatedController::RunWaitingForDelivery;
+        after = pixels(bgr);
+    });
     controller.startOperation(Film);
     QVERIFY(waitForSignals(spy, 2));
     QVERIFY(nextRunWaited);
@@ -297,17 +296,16 @@ void tst_IQEngineController::receiverMayGiveANewPicture()
     controller.ensureEngine()->setGrain(3);
     QSignalSpy spy(&controller, &IQEngineController::processBGRFinished);
     int widthOfSecond = 0;
-    connect(&controller, &IQEngineController::processBGRFinished,
-            [&](const IQBGRData *bgr, int) {
-                if (spy.size() == 1) {
-                    QVERIFY(controller.waitForStep(2, GatedController::RunWaitingForDelivery,
-                                                   GatedController::RunWritten));
-                    controller.setImage(testPicture(23, 5));
-                    controller.startOperation(Film);
-                } else if (bgr) {
-                    widthOfSecond = bgr->width;
-                }
-            });
+    connect(&controller, &IQEngineController::processBGRFinished, [&](const IQBGRData *bgr, int) {
+        if (spy.size() == 1) {
+            QVERIFY(controller.waitForStep(2, GatedController::RunWaitingForDelivery,
+                                           GatedController::RunWritten));
+            controller.setImage(testPicture(23, 5));
+            controller.startOperation(Film);
+        } else if (bgr) {
+            widthOfSecond = bgr->width;
+        }
+    });
     controller.startOperation(Film);
     controller.startOperation(Film);
     QVERIFY(waitForSignals(spy, 2));

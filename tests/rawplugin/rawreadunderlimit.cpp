@@ -68,7 +68,6 @@ int main(int argc, char **argv)
     QImage image;
     const bool claimed = RawIOHandler::canRead(&file) || handler.canRead()
         || handler.option(QImageIOHandler::Size).toSize().isValid() || handler.read(&image)
-        || plugin.capabilities(&file, QByteArray()) != 0
-        || plugin.capabilities(&file, "tif") != 0;
+        || plugin.capabilities(&file, QByteArray()) != 0 || plugin.capabilities(&file, "tif") != 0;
     return claimed ? CLAIMED_SUCCESS : FAILED_QUIETLY;
 }

@@ -185,8 +185,9 @@ Directory rawDirectory(const SyntheticDng &dng, quint32 rawOffset)
     ifd.add(shorts(50778, { ILLUMINANT_D65 }));
     if (!dng.activeArea.isEmpty()) {
         const QRect area = dng.activeArea;
-        ifd.add(longs(50829, { quint32(area.top()), quint32(area.left()),
-                               quint32(area.bottom() + 1), quint32(area.right() + 1) }));
+        ifd.add(longs(50829,
+                      { quint32(area.top()), quint32(area.left()), quint32(area.bottom() + 1),
+                        quint32(area.right() + 1) }));
     }
     return ifd;
 }
@@ -227,8 +228,9 @@ Layout layOut(const SyntheticDng &dng)
     layout.withPreviewDirectory = !dng.preview.isNull();
     const quint32 previewBytes = quint32(layout.previewData.size());
     const int rawSize = rawDirectory(dng, 0).size();
-    const int previewSize =
-        layout.withPreviewDirectory ? previewDirectory(dng, 0, previewBytes).size() : 0;
+    const int previewSize = layout.withPreviewDirectory
+        ? previewDirectory(dng, 0, previewBytes).size()
+        : 0;
     layout.previewAt = quint32(TIFF_HEADER_BYTES + rawSize + previewSize);
     layout.rawAt = layout.previewAt + previewBytes + (previewBytes & 1);
     layout.raw = rawDirectory(dng, layout.rawAt);
@@ -243,8 +245,8 @@ QByteArray SyntheticDng::build() const
 {
     const Layout layout = layOut(*this);
     const quint32 rawIfdAt = TIFF_HEADER_BYTES;
-    const quint32 previewIfdAt =
-        layout.withPreviewDirectory ? rawIfdAt + quint32(layout.raw.size()) : 0;
+    const quint32 previewIfdAt = layout.withPreviewDirectory ? rawIfdAt + quint32(layout.raw.size())
+                                                             : 0;
 
     QByteArray file("II");
     put16(file, 42);

@@ -128,8 +128,8 @@ void tst_QRawPlugin::capabilitiesByFormatAndContent()
         io = &buffer;
     }
     const QRawPlugin plugin;
-    const QImageIOPlugin::Capabilities expected =
-        canRead ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities();
+    const QImageIOPlugin::Capabilities expected = canRead ? QImageIOPlugin::CanRead
+                                                          : QImageIOPlugin::Capabilities();
     QCOMPARE(plugin.capabilities(io, format), expected);
     if (buffer.isOpen())
         QCOMPARE(buffer.pos(), qint64(3)); // a probe leaves the device where it was

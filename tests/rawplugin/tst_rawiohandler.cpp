@@ -254,11 +254,11 @@ void tst_RawIOHandler::initTestCase()
     QVERIFY(writeAnnouncing("at-budget.dng", QSize(14142, 14142), QRect()));
 
     SyntheticDng brokenPreview = withJpegPreview;
-    brokenPreview.previewBytes =
-        withoutSegments(jpegBytes(withJpegPreview.preview), QByteArray("\xff\xdb", 2));
+    brokenPreview.previewBytes = withoutSegments(jpegBytes(withJpegPreview.preview),
+                                                 QByteArray("\xff\xdb", 2));
     QVERIFY(writeFile(synthetic("preview-without-tables.dng"), brokenPreview.build()));
-    brokenPreview.previewBytes =
-        withAnnouncedSize(jpegBytes(withJpegPreview.preview), QSize(15000, 15000));
+    brokenPreview.previewBytes = withAnnouncedSize(jpegBytes(withJpegPreview.preview),
+                                                   QSize(15000, 15000));
     QVERIFY(writeFile(synthetic("preview-announcing-15000x15000.dng"), brokenPreview.build()));
     brokenPreview.previewBytes = QByteArray(600, '\x5a');
     QVERIFY(writeFile(synthetic("preview-not-jpeg.dng"), brokenPreview.build()));
@@ -286,12 +286,10 @@ void tst_RawIOHandler::readChoosesPreviewOrDevelopment_data()
         << dng << QSize(128, 72) << USING_PREVIEW << QSize(128, 72);
     QTest::newRow("CR2, full size") << cr2 << QSize() << DEVELOPING << QSize(3522, 2348);
     QTest::newRow("CR2, 120x80") << cr2 << QSize(120, 80) << USING_PREVIEW << QSize(120, 80);
-    QTest::newRow("NEF cut short, 120x80")
-        << material("raw/imagemeta_truncated_nikon-d7100.nef") << QSize(120, 80)
-        << USING_PREVIEW << QSize(120, 80);
-    QTest::newRow("CR2 cut at 1 MiB, 120x80")
-        << material("derived/IMG_5952_truncated_1MiB.CR2") << QSize(120, 80)
-        << USING_PREVIEW << QSize(120, 80);
+    QTest::newRow("NEF cut short, 120x80") << material("raw/imagemeta_truncated_nikon-d7100.nef")
+                                           << QSize(120, 80) << USING_PREVIEW << QSize(120, 80);
+    QTest::newRow("CR2 cut at 1 MiB, 120x80") << material("derived/IMG_5952_truncated_1MiB.CR2")
+                                              << QSize(120, 80) << USING_PREVIEW << QSize(120, 80);
     QTest::newRow("synthetic DNG, full size")
         << synthetic("plain.dng") << QSize() << DEVELOPING << QSize(96, 64);
     QTest::newRow("synthetic DNG without preview, small")
@@ -369,8 +367,9 @@ void tst_RawIOHandler::previewIsTurnedUpright()
     QCOMPARE(read.messages, QStringList { USING_PREVIEW });
     QCOMPARE(read.image.size(), scaledSize);
     const int w = scaledSize.width(), h = scaledSize.height();
-    const QPoint centres[] = { { w / 4, h / 4 }, { 3 * w / 4, h / 4 },
-                               { w / 4, 3 * h / 4 }, { 3 * w / 4, 3 * h / 4 } };
+    const QPoint centres[] = {
+        { w / 4, h / 4 }, { 3 * w / 4, h / 4 }, { w / 4, 3 * h / 4 }, { 3 * w / 4, 3 * h / 4 }
+    };
     for (int i = 0; i < 4; ++i) {
         const QRgb pixel = read.image.pixel(centres[i]);
         QVERIFY2(closeTo(pixel, quarters.at(i)),
@@ -649,8 +648,8 @@ void tst_RawIOHandler::imageReaderReadsAsTheApplication_data()
         << QByteArray("raw") << QSize(72, 128);
     // Not TIFF inside, so only the RAW plug-in recognises the content.
     QTest::newRow("RW2 under an unknown suffix, by content")
-        << synthetic("shell.bin") << QByteArray()
-        << QSize(4, 4) << QByteArray("raw") << QSize(4, 4);
+        << synthetic("shell.bin") << QByteArray() << QSize(4, 4) << QByteArray("raw")
+        << QSize(4, 4);
     // When the RAW plug-in turns the file down, Qt goes on to the other readers by content.
     QTest::newRow("JPEG named .cr2, read as JPEG")
         << synthetic("jpeg.cr2") << QByteArray() << QSize() << QByteArray() << QSize(227, 149);
@@ -658,13 +657,12 @@ void tst_RawIOHandler::imageReaderReadsAsTheApplication_data()
         << tiff << QByteArray() << QSize() << QByteArray("tiff") << QSize(317, 211);
     QTest::newRow("plain TIFF read as \"tif\"")
         << tiff << QByteArray("tif") << QSize() << QByteArray("tif") << QSize(317, 211);
-    QTest::newRow("zero-byte .cr2") << synthetic("empty.cr2") << QByteArray() << QSize()
-                                    << QByteArray() << QSize();
-    QTest::newRow("text named .nef") << synthetic("text.nef") << QByteArray() << QSize()
-                                     << QByteArray() << QSize();
+    QTest::newRow("zero-byte .cr2")
+        << synthetic("empty.cr2") << QByteArray() << QSize() << QByteArray() << QSize();
+    QTest::newRow("text named .nef")
+        << synthetic("text.nef") << QByteArray() << QSize() << QByteArray() << QSize();
     QTest::newRow("DNG cut in its raw data")
-        << synthetic("cut-in-raw-data.dng") << QByteArray() << QSize() << QByteArray()
-        << QSize();
+        << synthetic("cut-in-raw-data.dng") << QByteArray() << QSize() << QByteArray() << QSize();
 }
 
 void tst_RawIOHandler::imageReaderReadsAsTheApplication()

@@ -29,9 +29,9 @@ public:
     SelectedTables() { state = static_cast<FilmState *>(calloc(1, sizeof(FilmState))); }
     ~SelectedTables()
     {
-        for (FilmTableSlot *slot : { &state->profileTable, &state->contrastTable,
-                                     &state->saturationTable, &state->specialTable,
-                                     &state->grainTable })
+        for (FilmTableSlot *slot :
+             { &state->profileTable, &state->contrastTable, &state->saturationTable,
+               &state->specialTable, &state->grainTable })
             free(slot->bytes);
         free(state);
     }
@@ -172,8 +172,9 @@ void tst_FilmData::regeneratingReproducesTheCommittedFile()
         differing += delta != 0;
         largest = std::max(largest, delta);
     }
-    QVERIFY2(largest <= 1 && differing <= 16,
-             qPrintable(QStringLiteral("%1 bytes differ, by up to %2").arg(differing).arg(largest)));
+    QVERIFY2(
+        largest <= 1 && differing <= 16,
+        qPrintable(QStringLiteral("%1 bytes differ, by up to %2").arg(differing).arg(largest)));
 
     // The selectors find each table where the generator put it.
     std::vector<unsigned char> table(FILM_LUT_BYTES);
@@ -202,9 +203,9 @@ void tst_FilmData::lookups_data()
     for (int profile = 1; profile <= 28; ++profile) {
         QTest::addRow("profile %d, black", profile)
             << Profile << profile << QVector<int> { 0, 0, 0 } << QVector<int> { 0, 0, 0 } << 4;
-        QTest::addRow("profile %d, white", profile) << Profile << profile
-                                                    << QVector<int> { 255, 255, 255 }
-                                                    << QVector<int> { 255, 255, 255 } << 2;
+        QTest::addRow("profile %d, white", profile)
+            << Profile << profile << QVector<int> { 255, 255, 255 }
+            << QVector<int> { 255, 255, 255 } << 2;
     }
     for (int grey : { 64, 128, 192 }) {
         const int level1[] = { 48, 128, 208 }, level4[] = { 80, 128, 177 };
@@ -220,8 +221,8 @@ void tst_FilmData::lookups_data()
                                   << QVector<int> { 26, 130, 231 } << 1;
     QTest::newRow("saturation 4") << Saturation << 4 << QVector<int> { 64, 128, 192 }
                                   << QVector<int> { 96, 137, 176 } << 1;
-    QTest::newRow("special 7, sepia") << Special << 7 << QVector<int> { 128, 128, 128 }
-                                      << QVector<int> { 42, 93, 126 } << 0;
+    QTest::newRow("special 7, sepia")
+        << Special << 7 << QVector<int> { 128, 128, 128 } << QVector<int> { 42, 93, 126 } << 0;
 }
 
 void tst_FilmData::lookups()
@@ -274,8 +275,10 @@ void tst_FilmData::tonedSpecialsAreTintedMonochrome()
     for (int level = 2; level <= 7; ++level) {
         const unsigned char *table = tables.colour(Special, level);
         const Bgr grey = lookup(table, { 128, 128, 128 });
-        const int tint = std::max({ grey.b, grey.g, grey.r }) - std::min({ grey.b, grey.g, grey.r });
-        QVERIFY2(tint >= 14, qPrintable(QStringLiteral("special %1: %2").arg(level).arg(text(grey))));
+        const int tint = std::max({ grey.b, grey.g, grey.r })
+            - std::min({ grey.b, grey.g, grey.r });
+        QVERIFY2(tint >= 14,
+                 qPrintable(QStringLiteral("special %1: %2").arg(level).arg(text(grey))));
         // Monochrome: a colour and the grey of the same luminance tone alike.
         const Bgr green = lookup(table, { 0, 255, 0 }); // luminance 0.7152 -> code 220
         const Bgr sameGrey = lookup(table, { 220, 220, 220 });
@@ -389,7 +392,8 @@ void tst_FilmData::generatorAndCatalogueNameTheSameFilms()
         QCOMPARE(filmFamilyOfProfile(profile), familyOfKind(stock.kind));
         const int grain = filmOwnGrainOfProfile(profile);
         if (grain != 0)
-            QCOMPARE(filmgen::grainStock(grain).mono, stock.kind == filmgen::StockKind::BlackAndWhite);
+            QCOMPARE(filmgen::grainStock(grain).mono,
+                     stock.kind == filmgen::StockKind::BlackAndWhite);
     }
 }
 

@@ -46,10 +46,7 @@ void printError(const QString &subject, const QString &reason)
 
 } // namespace
 
-CliBatch::CliBatch(const CliSettings &settings)
-    : settings(settings)
-{
-}
+CliBatch::CliBatch(const CliSettings &settings) : settings(settings) { }
 
 bool CliBatch::plan()
 {
@@ -175,8 +172,8 @@ QString CliBatch::processJob(const Job &job, int engineThreads) const
     if (!error.isEmpty())
         return error;
     // Through a temporary file beside the target, renamed into place only when complete.
-    const QString written
-        = writePictureFile(image, job.output, job.format == "jpg" ? settings.quality : -1);
+    const QString written = writePictureFile(image, job.output,
+                                             job.format == "jpg" ? settings.quality : -1);
     return written.isEmpty() ? QString() : QStringLiteral("cannot write: %1").arg(written);
 }
 

@@ -126,8 +126,7 @@ bool CliOptionParser::readOptionValues()
         parsed.folderFormat = format;
         parsed.formatGiven = true;
     }
-    if (parser.isSet("quality")
-        && !readInteger(parser.value("quality"), 0, 100, &parsed.quality))
+    if (parser.isSet("quality") && !readInteger(parser.value("quality"), 0, 100, &parsed.quality))
         return fail(QStringLiteral("--quality: '%1' is not a whole number from 0 to 100")
                         .arg(parser.value("quality")));
     if (parser.isSet("film") && !readFilm(parser.value("film")))
@@ -168,8 +167,7 @@ bool CliOptionParser::readFilm(const QString &value)
         return true;
     }
     for (profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
-        if (value.compare(QString::fromUtf8(filmProfileName(profile)), Qt::CaseInsensitive)
-            == 0) {
+        if (value.compare(QString::fromUtf8(filmProfileName(profile)), Qt::CaseInsensitive) == 0) {
             filmSelectProfile(&parsed.look, profile);
             return true;
         }
@@ -184,9 +182,8 @@ bool CliOptionParser::readLevel(const QString &option, const QString &value, int
 {
     if (!parser.isSet(option) || readInteger(value, 0, maximum, level))
         return true;
-    return fail(QStringLiteral("--%1: '%2' is not a level from 0 to %3")
-                    .arg(option, value)
-                    .arg(maximum));
+    return fail(
+        QStringLiteral("--%1: '%2' is not a level from 0 to %3").arg(option, value).arg(maximum));
 }
 
 bool CliOptionParser::readGrain(const QString &value)
@@ -205,6 +202,6 @@ bool CliOptionParser::readGrain(const QString &value)
         parsed.look.grainMode = filmGrainModeOfNumber(grain);
         return true;
     }
-    return fail(QStringLiteral("--grain: '%1' is not film, none or a grain from 1 to 23")
-                    .arg(value));
+    return fail(
+        QStringLiteral("--grain: '%1' is not film, none or a grain from 1 to 23").arg(value));
 }

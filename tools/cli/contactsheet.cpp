@@ -25,8 +25,7 @@ QImage shrink(const QImage &photo)
 
 } // namespace
 
-ContactSheet::ContactSheet(const CliSettings &settings, bool withLevels)
-    : base(settings)
+ContactSheet::ContactSheet(const CliSettings &settings, bool withLevels) : base(settings)
 {
     // Grain at tile size would look many times coarser than on the photo: only an explicit
     // --grain puts it on the sheet.
@@ -52,8 +51,7 @@ void ContactSheet::planTiles(bool withLevels)
     addLevelTiles(FILM_SPECIAL_COUNT, filmSpecialName, &IQFilmEngineParam::special);
 }
 
-void ContactSheet::addLevelTiles(int count, const char *(*name)(int),
-                                 int IQFilmEngineParam::*field)
+void ContactSheet::addLevelTiles(int count, const char *(*name)(int), int IQFilmEngineParam::*field)
 {
     // Each kind starts a row of its own; the level names say which kind it is.
     while (tiles.size() % COLUMNS != 0)

@@ -46,8 +46,8 @@ double density(const FilmCurve &curve, int channel, double exposure)
         return boundedLine(l, curve.dmax, curve.sHi, curve.sLo);
     }
     const double negative = exposure <= 0 ? 0 : negativeDensity(curve, channel, exposure);
-    const double negativeMid
-        = softplus(curve.gneg * (std::log10(MID_GREY) - curve.uToe), curve.sToe);
+    const double negativeMid = softplus(curve.gneg * (std::log10(MID_GREY) - curve.uToe),
+                                        curve.sToe);
     const double l = curve.dmid - curve.gprint * (negative - negativeMid);
     return boundedLine(l, curve.dmax, curve.sHi, curve.sLo);
 }

@@ -34,7 +34,7 @@ double clamp01(double x)
 
 // Calls write(i, j, k, codeRed, codeGreen, codeBlue, out) for every node and stores the
 // blue, green and red outputs (codes 0..1) in their planes.
-template<typename NodeFunction>
+template <typename NodeFunction>
 void fillTable(unsigned char *table, NodeFunction function)
 {
     for (int k = 0; k < NODES; ++k)
@@ -115,8 +115,8 @@ void makeBlackAndWhiteTable(const FilmStock &stock, unsigned char *table)
     }
     fillTable(table, [&](const Vec3 &code) {
         const Vec3 lin = decode(code);
-        const double g = greyCode(curve, w[RED] * lin[RED] + w[GREEN] * lin[GREEN]
-                                      + w[BLUE] * lin[BLUE]);
+        const double g = greyCode(curve,
+                                  w[RED] * lin[RED] + w[GREEN] * lin[GREEN] + w[BLUE] * lin[BLUE]);
         return Vec3 { { g, g, g } };
     });
 }
@@ -160,8 +160,7 @@ constexpr SaturationLevel saturationLevels[FILM_SATURATION_COUNT] = {
 
 // What grey 128 becomes under each toning, as (B, G, R); special 1 is plain black and white.
 constexpr double toningGrey128[FILM_SPECIAL_COUNT][3] = {
-    { 128, 128, 128 },
-    { 150, 116, 86 }, // ferric sulfate: blue
+    { 128, 128, 128 }, { 150, 116, 86 }, // ferric sulfate: blue
     { 138, 126, 114 }, // gold: cool
     { 128, 116, 130 }, // selenium: plum, with deeper blacks
     { 72, 96, 132 }, // sepia terra
@@ -302,7 +301,8 @@ void makeSaturationTable(int level, unsigned char *table)
 void makeSpecialTable(int level, unsigned char *table)
 {
     const double *grey = toningGrey128[level - 1];
-    const double exponent[3] = { // R G B
+    const double exponent[3] = {
+        // R G B
         std::log(grey[2] / 255) / std::log(128 / 255.0),
         std::log(grey[1] / 255) / std::log(128 / 255.0),
         std::log(grey[0] / 255) / std::log(128 / 255.0),
@@ -311,8 +311,7 @@ void makeSpecialTable(int level, unsigned char *table)
         const double g = monochromeCode(code);
         if (level == 1)
             return Vec3 { { g, g, g } };
-        const double deepen
-            = level == SELENIUM ? 1 - 0.25 * (1 - g) * (1 - g) * (1 - g) : 1.0;
+        const double deepen = level == SELENIUM ? 1 - 0.25 * (1 - g) * (1 - g) * (1 - g) : 1.0;
         Vec3 out;
         for (int c = 0; c < 3; ++c)
             out[c] = std::pow(g, exponent[c]) * deepen;
@@ -332,8 +331,7 @@ void makeGrainTable(int grain, unsigned char *table)
                 const int channelOfByte[3] = { BLUE, GREEN, RED };
                 for (int byte = 0; byte < 3; ++byte) {
                     const int c = channelOfByte[byte];
-                    const double x
-                        = stock.mono ? y : stock.own * code[c] + (1 - stock.own) * y;
+                    const double x = stock.mono ? y : stock.own * code[c] + (1 - stock.own) * y;
                     const double w = x < stock.peak ? stock.widthLow : stock.widthHigh;
                     const double bell = std::exp(-0.5 * std::pow((x - stock.peak) / w, 2));
                     const double gain = (GRAIN_FLOOR

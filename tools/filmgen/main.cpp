@@ -18,9 +18,11 @@ void printReport()
         const filmgen::FilmCurve curve = filmgen::filmCurve(stock);
         std::printf("profile %2d %-32s dmid %.4f  grey", n, stock.name, curve.dmid);
         for (int code : { 16, 64, 128, 192, 240 })
-            std::printf(" %.2f", 255 * filmgen::srgbEncode(filmgen::transmission(
-                                     curve, filmgen::GREEN,
-                                     filmgen::unrenderExposure(filmgen::srgbDecode(code / 255.0)))));
+            std::printf(" %.2f",
+                        255
+                            * filmgen::srgbEncode(filmgen::transmission(
+                                curve, filmgen::GREEN,
+                                filmgen::unrenderExposure(filmgen::srgbDecode(code / 255.0)))));
         std::printf("\n");
     }
     for (int level = 1; level <= 4; ++level)

@@ -63,8 +63,7 @@ void composeOne(unsigned char *accumulated, const unsigned char *next)
     memcpy(copy, accumulated, FILM_LUT_BYTES);
     for (int n = 0; n < FILM_LUT_PLANE; ++n) {
         unsigned char out[3];
-        film_lut_lookup(next, copy[n], copy[FILM_LUT_PLANE + n], copy[2 * FILM_LUT_PLANE + n],
-                        out);
+        film_lut_lookup(next, copy[n], copy[FILM_LUT_PLANE + n], copy[2 * FILM_LUT_PLANE + n], out);
         accumulated[n] = out[0];
         accumulated[FILM_LUT_PLANE + n] = out[1];
         accumulated[2 * FILM_LUT_PLANE + n] = out[2];

@@ -30,8 +30,8 @@ constexpr int FILM_CONTRAST_COUNT = 4;
 constexpr int FILM_SATURATION_COUNT = 4;
 constexpr int FILM_SPECIAL_COUNT = 7;
 constexpr int FILM_GRAIN_COUNT = 23;
-constexpr int FILM_COLOUR_TABLE_COUNT
-    = FILM_PROFILE_COUNT + FILM_CONTRAST_COUNT + FILM_SATURATION_COUNT + FILM_SPECIAL_COUNT; // 43
+constexpr int FILM_COLOUR_TABLE_COUNT = FILM_PROFILE_COUNT + FILM_CONTRAST_COUNT
+    + FILM_SATURATION_COUNT + FILM_SPECIAL_COUNT; // 43
 
 // First block of each kind of colour table; kind number n (1-based) is block first + n - 1.
 constexpr int FILM_PROFILE_FIRST_BLOCK = 0;
@@ -56,8 +56,9 @@ constexpr FilmSizeScale FILM_SIZE_SCALE_HIGH = { 3200, 142 };
 constexpr FilmSizeScale FILM_SIZE_SCALE_MID = { 1900, 86 };
 constexpr double FILM_SIZE_FACTOR_MAX = 10.0;
 
-constexpr size_t FILM_GRAIN_AREA_OFFSET = size_t(FILM_COLOUR_TABLE_COUNT) * FILM_LUT_BYTES; // 633777
-constexpr size_t FILM_STORE_BYTES
-    = FILM_GRAIN_AREA_OFFSET + size_t(FILM_GRAIN_COUNT) * FILM_GRAIN_BYTES; // 916401
+constexpr size_t FILM_GRAIN_AREA_OFFSET = size_t(FILM_COLOUR_TABLE_COUNT)
+    * FILM_LUT_BYTES; // 633777
+constexpr size_t FILM_STORE_BYTES = FILM_GRAIN_AREA_OFFSET
+    + size_t(FILM_GRAIN_COUNT) * FILM_GRAIN_BYTES; // 916401
 
 #endif // FILMCONSTANTS_H

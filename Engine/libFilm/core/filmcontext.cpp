@@ -96,8 +96,7 @@ int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, in
     return 0;
 }
 
-int film_process(FilmContext *ctx, unsigned char *destination, int width, int height,
-                 int stride)
+int film_process(FilmContext *ctx, unsigned char *destination, int width, int height, int stride)
 {
     FilmState *state = film_ensure_state(ctx);
     if (!state || !state->source || !destination)
@@ -118,8 +117,7 @@ int film_process(FilmContext *ctx, unsigned char *destination, int width, int he
         film_build_tone_table(state);
     film_compose(state);
     if (state->combinedValid == 1)
-        film_apply_table(state->combinedTable, ctx->output, ctx->width, ctx->height,
-                         ctx->stride);
+        film_apply_table(state->combinedTable, ctx->output, ctx->width, ctx->height, ctx->stride);
     reverseRows(ctx->output, ctx->height, ctx->stride);
     memcpy(destination, ctx->output, bytes);
     return 0;

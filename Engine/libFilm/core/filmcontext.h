@@ -23,8 +23,7 @@ int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, in
 // Runs grain, tone table, composition and colour table on a fresh copy of the source and
 // copies the result, in the source's row order, to `destination`, whose geometry must equal
 // the source's. On failure the destination is not touched.
-int film_process(FilmContext *ctx, unsigned char *destination, int width, int height,
-                 int stride);
+int film_process(FilmContext *ctx, unsigned char *destination, int width, int height, int stride);
 
 // Frees everything the context holds and empties it; safe to call twice.
 void film_release(FilmContext *ctx);

@@ -109,8 +109,7 @@ void zoomRows(const int16_t *in, int inLength, int16_t *out, int outLength, int 
 }
 
 // Resamples columns of inLength rows into outLength rows, each row `width` samples wide.
-void zoomColumns(const int16_t *in, int16_t *out, int outLength, int width,
-                 const FilmZoomTap *taps)
+void zoomColumns(const int16_t *in, int16_t *out, int outLength, int width, const FilmZoomTap *taps)
 {
     const size_t rowStride = size_t(width) * 3;
     for (int d = 0; d < outLength; ++d) {
@@ -278,8 +277,8 @@ int film_generate_noise(int16_t *field, int width, int height, int number, int i
         memset(field, 0, samples * 3 * sizeof(int16_t));
         return 0;
     }
-    int16_t *pool
-        = static_cast<int16_t *>(malloc(size_t(FILM_NOISE_POOL_SAMPLES) * 3 * sizeof(int16_t)));
+    int16_t *pool = static_cast<int16_t *>(
+        malloc(size_t(FILM_NOISE_POOL_SAMPLES) * 3 * sizeof(int16_t)));
     if (!pool)
         return -2;
 
@@ -289,8 +288,8 @@ int film_generate_noise(int16_t *field, int width, int height, int number, int i
     free(pool);
 
     // A failed zoom leaves the field unzoomed; the grain still goes on the picture.
-    film_zoom_noise(field, width, height,
-                    film_grain_zoom_factor(film_grain_settings(number), size), &random);
+    film_zoom_noise(field, width, height, film_grain_zoom_factor(film_grain_settings(number), size),
+                    &random);
     return 0;
 }
 
@@ -312,8 +311,8 @@ int film_zoom_noise(int16_t *field, int width, int height, double z, FilmRandom 
     int16_t *crop = static_cast<int16_t *>(malloc(size_t(cw) * ch * 3 * sizeof(int16_t)));
     int16_t *wide = static_cast<int16_t *>(malloc(size_t(width) * ch * 3 * sizeof(int16_t)));
     FilmZoomTap *rowTaps = static_cast<FilmZoomTap *>(malloc(size_t(width) * sizeof(FilmZoomTap)));
-    FilmZoomTap *columnTaps
-        = static_cast<FilmZoomTap *>(malloc(size_t(height) * sizeof(FilmZoomTap)));
+    FilmZoomTap *columnTaps = static_cast<FilmZoomTap *>(
+        malloc(size_t(height) * sizeof(FilmZoomTap)));
     int result = -2;
     if (crop && wide && rowTaps && columnTaps) {
         for (int y = 0; y < ch; ++y)
@@ -362,8 +361,8 @@ int film_grain_overlay(const FilmState *state, unsigned char *pixels, int width,
 {
     if (!state->grainTable.filled)
         return 0;
-    int16_t *field
-        = static_cast<int16_t *>(malloc(size_t(width) * size_t(height) * 3 * sizeof(int16_t)));
+    int16_t *field = static_cast<int16_t *>(
+        malloc(size_t(width) * size_t(height) * 3 * sizeof(int16_t)));
     if (!field)
         return -2;
     const int generated = film_generate_noise(field, width, height, state->grain,

@@ -7,8 +7,7 @@ namespace {
 constexpr int CONSTANT_GAIN = 128;
 }
 
-SyntheticStore::SyntheticStore()
-    : bytes(FILM_STORE_BYTES, CONSTANT_GAIN)
+SyntheticStore::SyntheticStore() : bytes(FILM_STORE_BYTES, CONSTANT_GAIN)
 {
     for (int block = 0; block < FILM_COLOUR_TABLE_COUNT; ++block)
         setColourBlock(block, identity);
@@ -26,8 +25,8 @@ unsigned char *SyntheticStore::colourBlock(int block)
 
 void SyntheticStore::setGrainGains(int number, int blueGain, int greenGain, int redGain)
 {
-    unsigned char *table
-        = bytes.data() + FILM_GRAIN_AREA_OFFSET + size_t(number - 1) * FILM_GRAIN_BYTES;
+    unsigned char *table = bytes.data() + FILM_GRAIN_AREA_OFFSET
+        + size_t(number - 1) * FILM_GRAIN_BYTES;
     for (int cell = 0; cell < FILM_GRAIN_CELLS; ++cell) {
         table[3 * cell] = static_cast<unsigned char>(blueGain);
         table[3 * cell + 1] = static_cast<unsigned char>(greenGain);

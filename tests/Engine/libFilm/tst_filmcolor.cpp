@@ -181,13 +181,12 @@ void tst_FilmColor::compositionOrder_data()
     // of contrast level 1 maps 80 to 48 and 16 to 9.
     QTest::newRow("nothing selected") << 0 << 0 << 0 << 0 << QVector<int> { 16, 80, 160 };
     QTest::newRow("profile") << 1 << 0 << 0 << 0 << QVector<int> { 160, 80, 16 };
-    QTest::newRow("contrast alone, no tone table") << 0 << 1 << 0 << 0
-                                                    << QVector<int> { 80, 80, 160 };
+    QTest::newRow("contrast alone, no tone table")
+        << 0 << 1 << 0 << 0 << QVector<int> { 80, 80, 160 };
     QTest::newRow("profile, contrast, tone") << 1 << 1 << 0 << 0 << QVector<int> { 48, 48, 9 };
-    QTest::newRow("profile, saturation, no tone") << 1 << 0 << 1 << 0
-                                                  << QVector<int> { 160, 16, 16 };
-    QTest::newRow("saturation then special") << 0 << 0 << 1 << 1
-                                             << QVector<int> { 16, 160, 16 };
+    QTest::newRow("profile, saturation, no tone")
+        << 1 << 0 << 1 << 0 << QVector<int> { 160, 16, 16 };
+    QTest::newRow("saturation then special") << 0 << 0 << 1 << 1 << QVector<int> { 16, 160, 16 };
     QTest::newRow("all five in order") << 1 << 1 << 1 << 1 << QVector<int> { 48, 9, 48 };
 }
 

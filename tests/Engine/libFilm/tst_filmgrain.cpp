@@ -130,8 +130,7 @@ void tst_FilmGrain::zoomTaps_data()
         << 5 << 8 << 0 << 7 << QVector<int> { 4, 4 } << QVector<int> { 832, 192 };
     // Cubic, 4 -> 8: t = (d + 0.5) / 2 - 0.5.
     QTest::newRow("cubic, left border (t < 0 becomes 0)")
-        << 4 << 8 << 1 << 0 << QVector<int> { 0, 0, 1, 2 }
-        << QVector<int> { 170, 682, 170, 0 };
+        << 4 << 8 << 1 << 0 << QVector<int> { 0, 0, 1, 2 } << QVector<int> { 170, 682, 170, 0 };
     QTest::newRow("cubic, right border clamps two taps")
         << 4 << 8 << 1 << 7 << QVector<int> { 2, 3, 3, 3 } << QVector<int> { 72, 626, 322, 2 };
 }
@@ -230,10 +229,10 @@ void tst_FilmGrain::firstSamplesMatchAReferenceDraw_data()
     // Drawn by an independent implementation of the generator, the polar method and the
     // rounding trunc(u x A + 0.5), for grain 3 (colour, never zoomed at size 1.0). Channel 0
     // takes the third draw of a sample, channel 2 the first.
-    QTest::newRow("intensity 100") << 100
-                                   << QVector<int> { -4, -7, 1, -1, 13, -5, 2, 0, -5, 20, 4, 3 };
-    QTest::newRow("intensity 200") << 200
-                                   << QVector<int> { -8, -15, 2, -3, 25, -11, 5, 0, -11, 39, 7, 7 };
+    QTest::newRow("intensity 100")
+        << 100 << QVector<int> { -4, -7, 1, -1, 13, -5, 2, 0, -5, 20, 4, 3 };
+    QTest::newRow("intensity 200")
+        << 200 << QVector<int> { -8, -15, 2, -3, 25, -11, 5, 0, -11, 39, 7, 7 };
 }
 
 void tst_FilmGrain::firstSamplesMatchAReferenceDraw()

@@ -55,10 +55,7 @@ struct Picture
     int width, height, stride;
     std::vector<unsigned char> bytes;
     Picture(int width, int height, int padding)
-        : width(width)
-        , height(height)
-        , stride(width * 3 + padding)
-        , bytes(size_t(stride) * height)
+        : width(width), height(height), stride(width * 3 + padding), bytes(size_t(stride) * height)
     {
         for (size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<unsigned char>(mix(uint32_t(i)) & 0xFF);
@@ -161,7 +158,8 @@ void tst_FilmRun::initTestCase()
     installArbitraryStore();
     if (film_simd_available() != FILM_SIMD_AVX512)
         qWarning("this build or processor runs only the %s kernels and narrower: the wider ones "
-                 "are not compared", film_simd_name(film_simd_available()));
+                 "are not compared",
+                 film_simd_name(film_simd_available()));
 }
 
 void tst_FilmRun::cleanupTestCase()
@@ -183,8 +181,9 @@ void tst_FilmRun::kernelsAgreeOnEveryPixel()
     std::vector<unsigned char> source(size_t(width) * 3);
     for (int round = 0; round < 64; ++round) {
         for (int i = 0; i < width * 3; ++i)
-            source[i] = static_cast<unsigned char>(i % 3 == round % 3 ? (i / 3 + round) & 0xFF
-                                                                       : mix(uint32_t(i * 131 + round)) & 0xFF);
+            source[i] = static_cast<unsigned char>(i % 3 == round % 3
+                                                       ? (i / 3 + round) & 0xFF
+                                                       : mix(uint32_t(i * 131 + round)) & 0xFF);
         std::vector<unsigned char> expected(source.size()), portable(source.size()),
             simd(source.size()), wide(source.size());
         for (int x = 0; x < width; ++x)
@@ -233,13 +232,18 @@ void tst_FilmRun::sameBytesAsTheReference_data()
     {
         int width, height, padding;
     };
-    const Size sizes[] = { { 1, 1, 1 }, { 2, 1, 2 }, { 9, 5, 1 }, { 13, 17, 3 },
+    const Size sizes[] = { { 1, 1, 1 },  { 2, 1, 2 },    { 9, 5, 1 },   { 13, 17, 3 },
                            { 33, 2, 0 }, { 203, 61, 3 }, { 640, 97, 0 } };
     const std::pair<const char *, Look> looks[] = {
-        { "nothing", nothing }, { "colour only", colourOnly }, { "contrast only", contrastOnly },
-        { "grain without zoom", noZoom }, { "linear colour grain", linearColour },
-        { "cubic colour grain", cubicColour }, { "linear mono grain", linearMono },
-        { "cubic mono grain", cubicMono }, { "every stage", everything },
+        { "nothing", nothing },
+        { "colour only", colourOnly },
+        { "contrast only", contrastOnly },
+        { "grain without zoom", noZoom },
+        { "linear colour grain", linearColour },
+        { "cubic colour grain", cubicColour },
+        { "linear mono grain", linearMono },
+        { "cubic mono grain", cubicMono },
+        { "every stage", everything },
         { "intensity 0", silent },
     };
     for (const Size &size : sizes)

@@ -28,12 +28,18 @@ constexpr FilmByteShuffle<Bytes> film_repeat_pixel_byte(int byte, bool second, b
 template <int Bytes>
 struct FilmCubeShuffles
 {
-    static constexpr FilmByteShuffle<Bytes> blueFirst = film_repeat_pixel_byte<Bytes>(0, false, false);
-    static constexpr FilmByteShuffle<Bytes> blueSecond = film_repeat_pixel_byte<Bytes>(0, true, false);
-    static constexpr FilmByteShuffle<Bytes> greenFirst = film_repeat_pixel_byte<Bytes>(1, false, true);
-    static constexpr FilmByteShuffle<Bytes> greenSecond = film_repeat_pixel_byte<Bytes>(1, true, true);
-    static constexpr FilmByteShuffle<Bytes> redFirst = film_repeat_pixel_byte<Bytes>(2, false, true);
-    static constexpr FilmByteShuffle<Bytes> redSecond = film_repeat_pixel_byte<Bytes>(2, true, true);
+    static constexpr FilmByteShuffle<Bytes> blueFirst = film_repeat_pixel_byte<Bytes>(0, false,
+                                                                                      false);
+    static constexpr FilmByteShuffle<Bytes> blueSecond = film_repeat_pixel_byte<Bytes>(0, true,
+                                                                                       false);
+    static constexpr FilmByteShuffle<Bytes> greenFirst = film_repeat_pixel_byte<Bytes>(1, false,
+                                                                                       true);
+    static constexpr FilmByteShuffle<Bytes> greenSecond = film_repeat_pixel_byte<Bytes>(1, true,
+                                                                                        true);
+    static constexpr FilmByteShuffle<Bytes> redFirst = film_repeat_pixel_byte<Bytes>(2, false,
+                                                                                     true);
+    static constexpr FilmByteShuffle<Bytes> redSecond = film_repeat_pixel_byte<Bytes>(2, true,
+                                                                                      true);
 };
 
 #endif // FILMCUBESHUFFLES_H

@@ -26,7 +26,7 @@ void copyTiled(const FilmNoisePlan *plan, size_t position, int count, int16_t *o
     while (count > 0) {
         const size_t start = plan->copyStarts[k];
         const size_t end = k + 1 < plan->copyCount ? plan->copyStarts[k + 1]
-                                                    : position + size_t(count);
+                                                   : position + size_t(count);
         const int piece = int((end - position) < size_t(count) ? end - position : size_t(count));
         memcpy(out, plan->pool + 3 * (position - start), size_t(piece) * 3 * sizeof(int16_t));
         out += 3 * piece;
@@ -40,8 +40,8 @@ void copyTiled(const FilmNoisePlan *plan, size_t position, int count, int16_t *o
 FILM_CLONES_FOR_AVX2
 void makeWideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropRow, int16_t *wide)
 {
-    const size_t position
-        = size_t(plan->cropY + cropRow) * size_t(plan->width) + size_t(plan->cropX);
+    const size_t position = size_t(plan->cropY + cropRow) * size_t(plan->width)
+        + size_t(plan->cropX);
     const int16_t *crop = rows->crop;
     copyTiled(plan, position, plan->cropWidth, rows->crop);
     const FilmSimd simd = film_simd();
@@ -118,8 +118,8 @@ void prepareRowBlocks(FilmNoisePlan *plan)
 
 } // namespace
 
-int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int number,
-                           int intensity, double size)
+int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int number, int intensity,
+                           double size)
 {
     *plan = FilmNoisePlan {};
     plan->width = width;

@@ -30,8 +30,8 @@ struct FilmNoisePlan
 
 // Draws everything for grain `number` on a width x height picture. Returns 0, or -2 when a
 // buffer cannot be allocated (the plan is then empty).
-int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int number,
-                           int intensity, double size);
+int film_noise_plan_create(FilmNoisePlan *plan, int width, int height, int number, int intensity,
+                           double size);
 void film_noise_plan_release(FilmNoisePlan *plan);
 
 // What one thread needs to produce rows: the zoomed rows of the crop it has made, kept while

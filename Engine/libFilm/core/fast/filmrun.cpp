@@ -71,8 +71,8 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
             return -2;
         }
         memcpy(plan->gains, state->grainTable.bytes, FILM_GRAIN_BYTES);
-        if (film_noise_plan_create(&plan->noise, width, height, state->grain,
-                                   state->grainIntensity, state->grainSize)
+        if (film_noise_plan_create(&plan->noise, width, height, state->grain, state->grainIntensity,
+                                   state->grainSize)
             != 0) {
             film_run_release(plan);
             return -2;

@@ -2,8 +2,7 @@
 #define FILMSIMD_H
 
 // The instruction sets of the fast run's kernels, narrowest first.
-enum FilmSimd
-{
+enum FilmSimd {
     FILM_SIMD_PORTABLE,
     FILM_SIMD_AVX2,
     FILM_SIMD_AVX512, // with BW, VL and VBMI

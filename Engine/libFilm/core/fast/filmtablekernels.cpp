@@ -13,8 +13,8 @@ void film_pack_table(const unsigned char *table, FilmPackedTable *packed)
         // Nodes at the top of an axis start no cell; no lookup reads their cube.
         const int i = n % FILM_LUT_NODES, j = n / FILM_LUT_NODES % FILM_LUT_NODES,
                   k = n / FILM_LUT_STEP_RED;
-        const bool startsCell
-            = i < FILM_LUT_NODES - 1 && j < FILM_LUT_NODES - 1 && k < FILM_LUT_NODES - 1;
+        const bool startsCell = i < FILM_LUT_NODES - 1 && j < FILM_LUT_NODES - 1
+            && k < FILM_LUT_NODES - 1;
         for (int p = 0; p < 3; ++p) {
             const unsigned char *plane = table + p * FILM_LUT_PLANE;
             uint64_t corners = 0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 using ByteIndex = FilmByteShuffle<32>;
 using Shuffles = FilmCubeShuffles<32>;
 
@@ -74,7 +73,6 @@ inline __m256i weighCubes(const FilmPackedTable *table, int channel, __m128i fir
     return _mm256_hadd_epi32(firstSums, secondSums);
 }
 
-
 // Eight pixels of three bytes, one per 32-bit lane (blue, green, red, zero): two 16-byte loads
 // that together cover exactly the 24 bytes, spread by one shuffle.
 inline __m256i loadEightPadded(const unsigned char *source)
@@ -110,7 +108,6 @@ inline void storeEight(__m256i packed, unsigned char *target)
     const int highTail = _mm_extract_epi32(high, 2);
     memcpy(target + 20, &highTail, 4);
 }
-
 
 // The table on eight pixels given as lanes of (blue, green, red, any).
 inline void tableEight(const FilmPackedTable *table, __m256i lanes, unsigned char *target)
@@ -152,16 +149,17 @@ inline __m256i addGrain(__m256i value, __m256i noise, __m256i gain)
 {
     const __m256i high = _mm256_mulhi_epi16(noise, gain);
     const __m256i low = _mm256_mullo_epi16(noise, gain);
-    return _mm256_adds_epi16(value, _mm256_or_si256(_mm256_slli_epi16(high, 8),
-                                                    _mm256_srli_epi16(low, 8)));
+    return _mm256_adds_epi16(
+        value, _mm256_or_si256(_mm256_slli_epi16(high, 8), _mm256_srli_epi16(low, 8)));
 }
-
 
 // The noise of eight pixels (24 samples of 16 bits, three per pixel), as (blue | green << 16)
 // and (red | next blue << 16) per pixel: two overlapping loads per 128-bit half and shuffles.
 inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
 {
-    auto load = [noise](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(noise + at)); };
+    auto load = [noise](int at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(noise + at));
+    };
     // First half: samples 0..7 and 4..11 (pixels 0..3); second: 12..19 and 16..23 (4..7).
     const __m256i early = _mm256_setr_m128i(load(0), load(12));
     const __m256i late = _mm256_setr_m128i(load(4), load(16));
@@ -182,7 +180,8 @@ inline void loadNoise(const int16_t *noise, __m256i *blueGreen, __m256i *red)
     // clang-format on
     *blueGreen = _mm256_or_si256(_mm256_shuffle_epi8(early, blueGreenEarly),
                                  _mm256_shuffle_epi8(late, blueGreenLate));
-    *red = _mm256_or_si256(_mm256_shuffle_epi8(early, redEarly), _mm256_shuffle_epi8(late, redLate));
+    *red = _mm256_or_si256(_mm256_shuffle_epi8(early, redEarly),
+                           _mm256_shuffle_epi8(late, redLate));
 }
 
 // The grain of eight pixels, given one per 32-bit lane (blue, green, red, zero); the result in
@@ -191,12 +190,13 @@ inline __m256i grainEight(const unsigned char *paddedGains, const int16_t *noise
 {
     // Three gains per cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4): 3 B/16 + 48 G/16 and
     // 48 R/16 as 16-bit values, then the first plus 16 times the second.
-    const __m256i cells = _mm256_and_si256(_mm256_srli_epi32(pixels, 4), _mm256_set1_epi32(0x000F0F0F));
+    const __m256i cells = _mm256_and_si256(_mm256_srli_epi32(pixels, 4),
+                                           _mm256_set1_epi32(0x000F0F0F));
     const __m256i entries = _mm256_madd_epi16(
         _mm256_maddubs_epi16(cells, _mm256_set1_epi32(0x00303003)), _mm256_set1_epi32(0x00100001));
     // The three gains of each pixel's cell and one byte more (the table is padded for it).
-    const __m256i gains
-        = _mm256_i32gather_epi32(reinterpret_cast<const int *>(paddedGains), entries, 1);
+    const __m256i gains = _mm256_i32gather_epi32(reinterpret_cast<const int *>(paddedGains),
+                                                 entries, 1);
     __m256i blueGreen, red;
     loadNoise(noise, &blueGreen, &red);
     // Four 16-bit lanes per pixel (blue, green, red, unused): pixels 0, 1 | 4, 5, then 2, 3 | 6, 7.

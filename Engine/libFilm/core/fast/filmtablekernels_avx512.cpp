@@ -95,7 +95,6 @@ inline __mmask64 rowBytes(int pixels)
     return (__mmask64(1) << (3 * pixels)) - 1;
 }
 
-
 // Sixteen pixels (or the first `pixels` of them, the rest zero), one per 32-bit lane: blue,
 // green, red, zero. `readable` bytes may be read from `source` on; a whole 64-byte load, where
 // the row allows it, is cheaper than a masked one.
@@ -127,7 +126,8 @@ inline CubeWeights cubeWeights(__m512i fractions, __m512i fractions16, const Byt
     const __m512i fr = _mm512_shuffle_epi8(fractions, loadIndex(red));
     // The lower corner's weight is one minus the upper one's: even bytes, and the green and
     // red values 0 and 2, and 0 and 1, of each lane.
-    const __m512i greenPairs = _mm512_mask_sub_epi16(fg16, 0x55555555, _mm512_set1_epi16(256), fg16);
+    const __m512i greenPairs = _mm512_mask_sub_epi16(fg16, 0x55555555, _mm512_set1_epi16(256),
+                                                     fg16);
     const __m512i redPairs = _mm512_mask_sub_epi16(fr, 0x33333333, _mm512_set1_epi16(16), fr);
     return { _mm512_mask_sub_epi8(fb, 0x5555555555555555ULL, _mm512_set1_epi8(16), fb),
              _mm512_mullo_epi16(greenPairs, redPairs) };
@@ -195,18 +195,19 @@ inline __m512i addGrain(__m512i value, __m512i noise, __m512i gain)
 {
     const __m512i high = _mm512_mulhi_epi16(noise, gain);
     const __m512i low = _mm512_mullo_epi16(noise, gain);
-    return _mm512_adds_epi16(value, _mm512_or_si512(_mm512_slli_epi16(high, 8),
-                                                    _mm512_srli_epi16(low, 8)));
+    return _mm512_adds_epi16(
+        value, _mm512_or_si512(_mm512_slli_epi16(high, 8), _mm512_srli_epi16(low, 8)));
 }
 
 // The grain of sixteen pixels given as lanes of (blue, green, red, zero), with the noise of the
 // first `pixels`; the result in the same layout, its fourth bytes undefined.
-inline __m512i grainSixteen(const unsigned char *paddedGains, const int16_t *noise,
-                            __m512i lanes, int pixels)
+inline __m512i grainSixteen(const unsigned char *paddedGains, const int16_t *noise, __m512i lanes,
+                            int pixels)
 {
     // Three gains per cell (R >> 4) x 256 + (G >> 4) x 16 + (B >> 4): 3 B/16 + 48 G/16 and
     // 48 R/16 as 16-bit values, then the first plus 16 times the second.
-    const __m512i cells = _mm512_and_si512(_mm512_srli_epi32(lanes, 4), _mm512_set1_epi32(0x000F0F0F));
+    const __m512i cells = _mm512_and_si512(_mm512_srli_epi32(lanes, 4),
+                                           _mm512_set1_epi32(0x000F0F0F));
     const __m512i entries = _mm512_madd_epi16(
         _mm512_maddubs_epi16(cells, _mm512_set1_epi32(0x00303003)), _mm512_set1_epi32(0x00100001));
     // The three gains of each pixel's cell and one byte more (the table is padded for it).
@@ -252,9 +253,9 @@ bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *nois
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
         film_prefetch_ahead(source + 3 * x, target + 3 * x);
-        const __m512i grained
-            = grainSixteen(paddedGains, noise + 3 * x,
-                           loadSixteen(source + 3 * x, pixels, 3 * (width - x)), pixels);
+        const __m512i grained = grainSixteen(paddedGains, noise + 3 * x,
+                                             loadSixteen(source + 3 * x, pixels, 3 * (width - x)),
+                                             pixels);
         if (table)
             tableSixteen(table, grained, target + 3 * x, pixels);
         else

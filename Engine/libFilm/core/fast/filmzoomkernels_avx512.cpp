@@ -46,8 +46,9 @@ bool film_zoom_row_avx512(const FilmZoomBlock *blocks, const int16_t *crop, int1
                                               weigh(block.place23, block.weight23));
         const int count = values - first < FILM_ZOOM_BLOCK_VALUES ? values - first
                                                                   : FILM_ZOOM_BLOCK_VALUES;
-        _mm256_mask_storeu_epi16(wide + first, __mmask16(firstValues(count)),
-                                 _mm512_cvtepi32_epi16(_mm512_srai_epi32(sums, FILM_ZOOM_WEIGHT_SHIFT)));
+        _mm256_mask_storeu_epi16(
+            wide + first, __mmask16(firstValues(count)),
+            _mm512_cvtepi32_epi16(_mm512_srai_epi32(sums, FILM_ZOOM_WEIGHT_SHIFT)));
     }
     return true;
 }
@@ -61,19 +62,24 @@ bool film_combine_rows_avx512(const int16_t *const *taps, const int *weights, in
     const __m512i secondWeights = _mm512_set1_epi32(weightPair(weights[2], weights[3]));
     for (int i = 0; i < samples; i += 32) {
         const __mmask32 mask = firstValues(samples - i);
-        auto load = [mask, i](const int16_t *row) { return _mm512_maskz_loadu_epi16(mask, row + i); };
+        auto load = [mask, i](const int16_t *row) {
+            return _mm512_maskz_loadu_epi16(mask, row + i);
+        };
         const __m512i a = load(taps[0]), b = load(taps[1]);
         __m512i low = _mm512_madd_epi16(_mm512_unpacklo_epi16(a, b), firstWeights);
         __m512i high = _mm512_madd_epi16(_mm512_unpackhi_epi16(a, b), firstWeights);
         if (!twoTaps) {
             const __m512i c = load(taps[2]), d = load(taps[3]);
-            low = _mm512_add_epi32(low, _mm512_madd_epi16(_mm512_unpacklo_epi16(c, d), secondWeights));
-            high = _mm512_add_epi32(high, _mm512_madd_epi16(_mm512_unpackhi_epi16(c, d), secondWeights));
+            low = _mm512_add_epi32(low,
+                                   _mm512_madd_epi16(_mm512_unpacklo_epi16(c, d), secondWeights));
+            high = _mm512_add_epi32(high,
+                                    _mm512_madd_epi16(_mm512_unpackhi_epi16(c, d), secondWeights));
         }
         // Unpacking and packing both work within 128-bit lanes: the order comes back.
-        _mm512_mask_storeu_epi16(out + i, mask,
-                                 _mm512_packs_epi32(_mm512_srai_epi32(low, FILM_ZOOM_WEIGHT_SHIFT),
-                                                    _mm512_srai_epi32(high, FILM_ZOOM_WEIGHT_SHIFT)));
+        _mm512_mask_storeu_epi16(
+            out + i, mask,
+            _mm512_packs_epi32(_mm512_srai_epi32(low, FILM_ZOOM_WEIGHT_SHIFT),
+                               _mm512_srai_epi32(high, FILM_ZOOM_WEIGHT_SHIFT)));
     }
     return true;
 }
