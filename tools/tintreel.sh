@@ -9,7 +9,7 @@ build="$root/build"
 packages=(
     g++ make cmake pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
-    libraw-dev fonts-dejavu-core
+    libraw-dev fonts-dejavu-core clang-format-14
 )
 
 install_missing_packages() {
