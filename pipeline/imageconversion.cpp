@@ -1,6 +1,7 @@
 #include "imageconversion.h"
 
 #include "iqbgrdata.h"
+#include "parallelrows.h"
 
 #include <QImage>
 #include <QRect>
@@ -43,6 +44,25 @@ bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image)
         }
     }
     return true;
+}
+
+void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image)
+{
+    // Rows are addressed from the detached start, so the threads never detach the image.
+    uchar *pixels = image->bits();
+    const qsizetype imageBytesPerLine = image->bytesPerLine();
+    const int width = image->width();
+    forEachRowBand(image->height(), [=](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const unsigned char *row = data + size_t(y) * bytesPerLine;
+            uchar *target = pixels + y * imageBytesPerLine;
+            for (int x = 0; x < width; ++x) {
+                target[4 * x] = row[3 * x];
+                target[4 * x + 1] = row[3 * x + 1];
+                target[4 * x + 2] = row[3 * x + 2];
+            }
+        }
+    });
 }
 
 double fitScale(const QSize &picture, const QRect &area, double *fittedWidth, double *fittedHeight)

@@ -18,6 +18,10 @@ IQBGRData *bgrFromImage(const QImage &image);
 // pixel's alpha. Returns false, leaving the image untouched, when the sizes differ.
 bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image);
 
+// Writes three-byte B, G, R rows (`bytesPerLine` apart) into the 32-bit image, keeping each
+// pixel's alpha, on every core. The rows must cover the image's size.
+void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image);
+
 // The factor that fits a picture into an area without enlarging it, less 0.001 so that the
 // scaled picture never exceeds the area; the exactly fitted size goes to the optional outputs.
 // Callers that need whole pixels truncate the outputs.

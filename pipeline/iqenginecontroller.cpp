@@ -20,12 +20,15 @@ IQEngineController::IQEngineController()
     , awaitingDelivery(false)
     , releasing(false)
     , pictureGeneration(0)
+    , pendingOperations(0)
 {
     pool.setMaxThreadCount(1);
 }
 
 IQEngineController::~IQEngineController()
 {
+    // Receivers may be halfway through their own destruction: nothing is reported from here.
+    blockSignals(true);
     releasePicture();
 }
 
@@ -51,6 +54,10 @@ void IQEngineController::releasePicture()
     resultBGR = nullptr;
     engine = nullptr;
     ++pictureGeneration;
+    if (pendingOperations > 0) {
+        pendingOperations = 0;
+        emit busyChanged(false);
+    }
 }
 
 void IQEngineController::setImage(const QImage &picture)
@@ -80,9 +87,15 @@ void IQEngineController::startOperation(int operation)
     const int generation = pictureGeneration;
     connect(thread, &IQEngineThread::threadFinished, this,
             [this, generation](int finishedOperation, int ret) {
-                if (generation == pictureGeneration)
-                    asyncProcessResult(finishedOperation, ret);
+                if (generation != pictureGeneration)
+                    return;
+                const QPointer<IQEngineController> self(this);
+                asyncProcessResult(finishedOperation, ret);
+                if (self && generation == pictureGeneration && --pendingOperations == 0)
+                    emit busyChanged(false);
             });
+    if (pendingOperations++ == 0)
+        emit busyChanged(true);
     pool.start(thread, 0);
 }
 

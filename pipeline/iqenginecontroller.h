@@ -40,6 +40,8 @@ public:
     // Queues one operation; returns at once.
     void startOperation(int operation);
 
+    bool isBusy() const { return pendingOperations > 0; }
+
     // Runs one operation on the calling thread (the worker); returns the engine's status.
     int runOperation(int operation);
 
@@ -50,6 +52,9 @@ signals:
     // The buffer is lent: valid until the next setImage or the controller's destruction,
     // and unchanged while the receiver handles the signal. Null when the run failed.
     void processBGRFinished(const IQBGRData *bgrData, int errorCode);
+    // True when a first operation is queued while none was, false when the last queued one has
+    // reported (or the picture changes).
+    void busyChanged(bool busy);
 
 protected:
     // The steps of a film run, reported to runStep() on the worker with no lock held. The
@@ -80,6 +85,7 @@ private:
     bool awaitingDelivery; // a run has the result buffer until its result has been delivered
     bool releasing; // the picture is being replaced: queued runs write nothing
     int pictureGeneration; // interface thread only
+    int pendingOperations; // interface thread only
 };
 
 // Results travel as lent buffer pointers in signals.

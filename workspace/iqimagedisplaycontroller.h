@@ -1,0 +1,69 @@
+#ifndef IQIMAGEDISPLAYCONTROLLER_H
+#define IQIMAGEDISPLAYCONTROLLER_H
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+
+class IQImageScene;
+class QGraphicsPixmapItem;
+class QGraphicsView;
+class QScrollBar;
+
+// Drives one image view: keeps the picture at full resolution, shows it at a scale with the
+// middle of the view kept in place when the scale changes, copies engine results into the
+// picture, and reports every scroll movement so that the other view can follow.
+//
+// What is shown is the picture as a pixmap, smoothly scaled to the rounded product of its size
+// and the scale. The scaling starts from the picture itself when it is opaque, without a
+// full-size conversion, and a result is copied on every core.
+class IQImageDisplayController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IQImageDisplayController(QGraphicsView *view);
+    ~IQImageDisplayController() override;
+
+    // Shows a new picture at scale 1.0.
+    void setImage(const QImage &image);
+    // Absolute scale; nothing without a picture.
+    void setScale(double scale);
+    // Relative scale, keeping the middle of the view in place.
+    void zoomBy(double factor);
+    // The vertical scroll bar first, then the horizontal one.
+    void setScrollValue(int x, int y);
+    // Copies a result of three bytes per pixel (the picture's own size) into the picture,
+    // keeping alpha, and redraws at the unchanged scale and scroll position. The buffer is only
+    // read during the call.
+    void updatePixels(const uchar *data, int width, int height, int bytesPerLine);
+
+    QImage *image() { return &picture; }
+    QGraphicsView *view() const { return graphicsView; }
+    double scale() const { return currentScale; }
+    const QPixmap &displayPixmap() const { return display; }
+    IQImageScene *imageScene() const { return scene; }
+
+signals:
+    void controllerScrollValueChanged(IQImageDisplayController *displayController, int x, int y);
+
+private:
+    void redraw();
+    void showDisplayPixmap();
+    void refreshDisplaySource();
+    QImage displaySource() const;
+    static void recentre(QScrollBar *bar, double factor);
+
+    QGraphicsView *graphicsView; // not owned
+    QImage picture;
+    IQImageScene *scene;
+    QPixmap display;
+    double currentScale = 1.0;
+    QGraphicsPixmapItem *pixmapItem;
+    // A picture with transparency is shown from a premultiplied copy, as its pixmap would hold
+    // it; an opaque one from its own pixels.
+    QImage premultiplied;
+    bool opaque = true;
+};
+
+#endif // IQIMAGEDISPLAYCONTROLLER_H
