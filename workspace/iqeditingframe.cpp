@@ -202,7 +202,9 @@ void IQEditingFrame::applyZoomMode(IQImageDisplayController *controller)
     double applied = scale;
     switch (mode) {
     case ZoomFit:
-        applied = qMin(1.0, fitScaleOf(controller));
+        // The before view takes the after view's fit (always applied first): a hidden view has
+        // no size of its own to fit, and the two must show one scale.
+        applied = controller == afterController ? qMin(1.0, fitScaleOf(controller)) : scale;
         controller->setScale(applied);
         break;
     case ZoomActual:

@@ -1,0 +1,346 @@
+// The editing frame with real files, driven through its widgets on the offscreen platform.
+
+#include "iqadjustingframe.h"
+#include "iqbgrdata.h"
+#include "iqeditingframe.h"
+#include "iqenginecontroller.h"
+#include "iqfilmprocessingframe.h"
+#include "iqimagedisplaycontroller.h"
+#include "modalscript.h"
+#include "qdoubleslider.h"
+#include "qprogressindicator.h"
+#include "testfiles.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtPlugin>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
+
+namespace {
+
+QImage stripes(int width, int height, bool withAlpha)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgba((x / 7 * 40) & 255, (y / 5 * 30) & 255, (x + y) & 255,
+                           withAlpha ? 128 + (x & 127) : 255);
+    }
+    return image;
+}
+
+} // namespace
+
+class tst_IQEditingFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void addFilesSkipsKnownPathsAndSelectsTheFirst();
+    void unreadableFileShowsAnEmptyView();
+    void zoomCommandsAndModes();
+    void zoomSliderSetsTheMode_data();
+    void zoomSliderSetsTheMode();
+    void smallPictureIsShownAtActualSize();
+    void resizeRefitsOnlyInFitMode();
+    void viewsStayInStep();
+    void resultsReachTheAfterViewOnly();
+    void resultOfAnotherSizeIsIgnored();
+    void saveAsWritesTheShownPicture();
+
+private:
+    void loadLarge();
+    QComboBox *panelCombo(const char *name) const
+    {
+        return frame->adjustingPanel()->filmModule()->findChild<QComboBox *>(QLatin1String(name));
+    }
+    QDoubleSlider *zoomSlider() const
+    {
+        return frame->findChild<QDoubleSlider *>(QStringLiteral("zoomSlider"));
+    }
+    QListWidget *strip() const
+    {
+        return frame->findChild<QListWidget *>(QStringLiteral("fileListWidget"));
+    }
+
+    QTemporaryDir dir;
+    QString large; // 2400 x 1600, with alpha
+    QString portrait; // 900 x 1400
+    QString broken;
+    std::unique_ptr<IQEditingFrame> frame;
+};
+
+void tst_IQEditingFrame::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    large = dir.filePath(QStringLiteral("large.png"));
+    portrait = dir.filePath(QStringLiteral("portrait.png"));
+    broken = dir.filePath(QStringLiteral("broken.jpg"));
+    QVERIFY(stripes(2400, 1600, true).save(large));
+    QVERIFY(stripes(900, 1400, false).save(portrait));
+    QVERIFY(writeFile(broken, QByteArray("\xff\xd8\xff\xe0 not really a JPEG", 24)));
+}
+
+void tst_IQEditingFrame::init()
+{
+    frame = std::make_unique<IQEditingFrame>();
+    frame->resize(1200, 800);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+}
+
+void tst_IQEditingFrame::cleanup()
+{
+    frame.reset();
+}
+
+void tst_IQEditingFrame::loadLarge()
+{
+    QSignalSpy changed(frame.get(), &IQEditingFrame::imageChanged);
+    frame->addFiles({ large });
+    QCOMPARE(changed.size(), 1); // the read runs behind the modal waiting dialog
+    QCOMPARE(frame->image()->size(), QSize(2400, 1600));
+}
+
+void tst_IQEditingFrame::addFilesSkipsKnownPathsAndSelectsTheFirst()
+{
+    frame->addFiles({ large, portrait });
+    QCOMPARE(strip()->count(), 2);
+    QCOMPARE(strip()->currentRow(), 0);
+    QCOMPARE(frame->image()->size(), QSize(2400, 1600));
+    QCOMPARE(strip()->item(1)->toolTip(), QStringLiteral("portrait.png"));
+    QCOMPARE(strip()->item(1)->sizeHint(), QSize(80, 80));
+
+    // A known path in other letters adds nothing; one new path given twice adds two rows.
+    const QString testorig = testData(QStringLiteral("testorig.jpg"));
+    frame->addFiles({ large.toUpper(), testorig, testorig });
+    QCOMPARE(strip()->count(), 4);
+    QCOMPARE(strip()->currentRow(), 0);
+    QCOMPARE(frame->image()->size(), QSize(2400, 1600));
+
+    // Thumbnails replace the names as they arrive.
+    for (int row = 0; row < strip()->count(); ++row) {
+        QTRY_VERIFY(!strip()->item(row)->icon().isNull());
+        QCOMPARE(strip()->item(row)->text(), QString());
+    }
+
+    // Choosing another row reads it.
+    strip()->setCurrentRow(1);
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
+    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QStringLiteral("900 x 1400 IDS_PIX"));
+}
+
+void tst_IQEditingFrame::unreadableFileShowsAnEmptyView()
+{
+    QSignalSpy changed(frame.get(), &IQEditingFrame::imageChanged);
+    frame->addFiles({ broken });
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(frame->image()->isNull());
+    QVERIFY(frame->afterDisplay()->displayPixmap().isNull());
+    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QStringLiteral("0 x 0 IDS_PIX"));
+    QVERIFY(!frame->adjustingPanel()->findChild<QPushButton *>("saveButton")->isEnabled());
+    QVERIFY(!frame->hasResult());
+    frame->zoomIn(); // nothing to zoom, nothing breaks
+    frame->zoomFit();
+}
+
+void tst_IQEditingFrame::zoomCommandsAndModes()
+{
+    loadLarge();
+    const double fit = frame->fittedScale();
+    QVERIFY(fit < 1.0);
+    QCOMPARE(frame->zoomMode(), ZoomFit);
+    QCOMPARE(frame->currentScale(), fit);
+    QCOMPARE(zoomSlider()->minimum(), int(fit * 10000));
+    QCOMPARE(zoomSlider()->maximum(), 20000);
+
+    QSignalSpy zoomed(frame.get(), &IQEditingFrame::zoomChanged);
+    frame->zoomIn();
+    QCOMPARE(frame->zoomMode(), ZoomFree);
+    QCOMPARE(frame->currentScale(), 1.2 * fit);
+    QCOMPARE(zoomed.size(), 1);
+    QCOMPARE(frame->beforeDisplay()->scale(), frame->afterDisplay()->scale());
+    QCOMPARE(zoomSlider()->value(), int(1.2 * fit * 10000));
+
+    for (int i = 0; i < 10; ++i)
+        frame->zoomIn();
+    QCOMPARE(frame->zoomMode(), ZoomMax);
+    QCOMPARE(frame->currentScale(), 2.0);
+    QCOMPARE(frame->afterDisplay()->scale(), 2.0);
+
+    frame->zoomOut();
+    QCOMPARE(frame->zoomMode(), ZoomFree);
+    QCOMPARE(frame->currentScale(), 1.6);
+    for (int i = 0; i < 10; ++i)
+        frame->zoomOut();
+    QCOMPARE(frame->zoomMode(), ZoomFit);
+    QCOMPARE(frame->currentScale(), fit); // stops exactly at the fit scale
+
+    frame->zoomActual();
+    QCOMPARE(frame->zoomMode(), ZoomActual);
+    QCOMPARE(frame->currentScale(), 1.0);
+    QCOMPARE(frame->afterDisplay()->displayPixmap().size(), QSize(2400, 1600));
+    QVERIFY(qAbs(frame->beforeDisplay()->scale() - 1.0) < 1e-9);
+    frame->zoomActual();
+    QCOMPARE(frame->currentScale(), 1.0);
+
+    frame->zoomFit();
+    QCOMPARE(frame->zoomMode(), ZoomFit);
+    QCOMPARE(frame->currentScale(), fit);
+}
+
+void tst_IQEditingFrame::zoomSliderSetsTheMode_data()
+{
+    QTest::addColumn<double>("value"); // 0 stands for the slider's minimum
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the minimum") << 0.0 << int(ZoomFit);
+    QTest::newRow("0.9") << 0.9 << int(ZoomFree);
+    QTest::newRow("1.0") << 1.0 << int(ZoomActual);
+    QTest::newRow("1.5") << 1.5 << int(ZoomFree);
+    QTest::newRow("2.0") << 2.0 << int(ZoomMax);
+}
+
+void tst_IQEditingFrame::zoomSliderSetsTheMode()
+{
+    QFETCH(double, value);
+    QFETCH(int, mode);
+    loadLarge();
+    const double target = value > 0 ? value : zoomSlider()->doubleMinimum();
+    zoomSlider()->setValue(target);
+    QCOMPARE(int(frame->zoomMode()), mode);
+    QVERIFY(qAbs(frame->currentScale() - target) < 1e-9);
+    QVERIFY(qAbs(frame->afterDisplay()->scale() - target) < 1e-9);
+    QVERIFY(qAbs(frame->beforeDisplay()->scale() - target) < 1e-9);
+}
+
+void tst_IQEditingFrame::smallPictureIsShownAtActualSize()
+{
+    frame->addFiles({ testData(QStringLiteral("testorig.jpg")) });
+    QCOMPARE(frame->zoomMode(), ZoomFit);
+    QCOMPARE(frame->currentScale(), 1.0);
+    QCOMPARE(zoomSlider()->minimum(), 10000);
+    QCOMPARE(zoomSlider()->maximum(), 20000);
+}
+
+void tst_IQEditingFrame::resizeRefitsOnlyInFitMode()
+{
+    loadLarge();
+    const double before = frame->currentScale();
+    frame->resize(900, 700);
+    QTRY_VERIFY(frame->currentScale() < before);
+    QCOMPARE(frame->currentScale(), frame->fittedScale());
+    QCOMPARE(frame->afterDisplay()->scale(), frame->currentScale());
+
+    zoomSlider()->setValue(0.9);
+    frame->resize(1300, 850);
+    QTRY_VERIFY(frame->fittedScale() > before * 0.99);
+    QCOMPARE(frame->zoomMode(), ZoomFree);
+    QCOMPARE(frame->currentScale(), 0.9);
+    QCOMPARE(zoomSlider()->minimum(), int(frame->fittedScale() * 10000));
+}
+
+void tst_IQEditingFrame::viewsStayInStep()
+{
+    loadLarge();
+    QVERIFY(!frame->isBeforeShown());
+    frame->zoomIn();
+    frame->beforeAfter(); // the first comparison of the run fits both views
+    QVERIFY(frame->isBeforeShown());
+    QCOMPARE(frame->zoomMode(), ZoomFit);
+    QCOMPARE(frame->beforeDisplay()->scale(), frame->afterDisplay()->scale());
+
+    frame->zoomActual();
+    QGraphicsView *after = frame->afterDisplay()->view();
+    QGraphicsView *before = frame->beforeDisplay()->view();
+    after->horizontalScrollBar()->setValue(120);
+    after->verticalScrollBar()->setValue(90);
+    QCOMPARE(before->horizontalScrollBar()->value(), 120);
+    QCOMPARE(before->verticalScrollBar()->value(), 90);
+    before->horizontalScrollBar()->setValue(40);
+    QCOMPARE(after->horizontalScrollBar()->value(), 40);
+
+    frame->beforeAfter();
+    QVERIFY(!frame->isBeforeShown());
+    frame->beforeAfter(); // later comparisons keep the mode and copy the scroll position
+    QCOMPARE(frame->zoomMode(), ZoomActual);
+    QCOMPARE(frame->beforeDisplay()->scale(), 1.0);
+    QCOMPARE(before->horizontalScrollBar()->value(), after->horizontalScrollBar()->value());
+    QCOMPARE(before->verticalScrollBar()->value(), after->verticalScrollBar()->value());
+}
+
+void tst_IQEditingFrame::resultsReachTheAfterViewOnly()
+{
+    loadLarge();
+    const QImage original = *frame->image();
+    auto *busy = frame->findChild<QProgressIndicator *>(QStringLiteral("busyIndicator"));
+    QVERIFY(busy);
+    QVERIFY(!busy->isAnimated());
+    QSignalSpy results(frame->engineControllerIfAny(), &IQEngineController::processBGRFinished);
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(busy->isAnimated()); // turning while the run is queued or running
+    QVERIFY(results.wait());
+    QTRY_VERIFY(!busy->isAnimated());
+    QVERIFY(frame->hasResult());
+
+    const QImage *shown = frame->image();
+    QCOMPARE(*frame->beforeDisplay()->image(), original);
+    bool changed = false;
+    for (int y = 0; y < 1600; y += 97)
+        for (int x = 0; x < 2400; x += 89) {
+            const QRgb now = shown->pixel(x, y);
+            QCOMPARE(qAlpha(now), qAlpha(original.pixel(x, y)));
+            QCOMPARE(qRed(now), qGreen(now)); // black and white
+            changed = changed || now != original.pixel(x, y);
+        }
+    QVERIFY(changed);
+}
+
+void tst_IQEditingFrame::resultOfAnotherSizeIsIgnored()
+{
+    loadLarge();
+    const QImage shown = *frame->image();
+    IQBGRData stale(640, 480);
+    memset(stale.data, 0, size_t(stale.bytesPerLine) * stale.height);
+    frame->bgrAlgorithmFinished(&stale, 0);
+    QCOMPARE(*frame->image(), shown);
+    QVERIFY(!frame->hasResult());
+    frame->bgrAlgorithmFinished(nullptr, -2);
+    QVERIFY(!frame->hasResult());
+}
+
+void tst_IQEditingFrame::saveAsWritesTheShownPicture()
+{
+    loadLarge();
+    const QString target = dir.filePath(QStringLiteral("saved.png"));
+    ModalScript script;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        chooseFilterAndType(dialog, 0, QStringLiteral("saved"));
+        acceptDialog(dialog);
+    });
+    QTest::mouseClick(frame->adjustingPanel()->findChild<QPushButton *>("saveButton"),
+                      Qt::LeftButton);
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QImage saved(target);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), *frame->image());
+}
+
+QTEST_MAIN(tst_IQEditingFrame)
+#include "tst_iqeditingframe.moc"
