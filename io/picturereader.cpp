@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,8 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
     if (!withinPixelBudget(read.size()))
         return failure(budgetError(read.size()));
 
-    QImage image = toSrgb(read).convertToFormat(QImage::Format_ARGB32);
+    // Moved through, so that a decoder's RGB32 picture becomes ARGB32 in place, without a copy.
+    QImage image = toSrgb(std::move(read)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return failure(outOfMemory);
     if (width == PictureWidth::MultipleOfFour && image.width() % 4 != 0) {

@@ -10,22 +10,29 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 IQBGRData *bgrFromImage(const QImage &image)
 {
     IQBGRData *bgr = new IQBGRData(image.width(), image.height());
     if (!bgr->data)
         return bgr;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *source = image.constScanLine(y);
-        unsigned char *row = bgr->data + size_t(y) * bgr->bytesPerLine;
-        for (int x = 0; x < image.width(); ++x) {
-            row[3 * x] = source[4 * x];
-            row[3 * x + 1] = source[4 * x + 1];
-            row[3 * x + 2] = source[4 * x + 2];
+    const int width = image.width();
+    forEachRowBand(image.height(), [&image, bgr, width](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const uchar *source = image.constScanLine(y);
+            unsigned char *row = bgr->data + size_t(y) * bgr->bytesPerLine;
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = source[4 * x];
+                row[3 * x + 1] = source[4 * x + 1];
+                row[3 * x + 2] = source[4 * x + 2];
+            }
+            // Defined padding keeps every copy of the buffer byte-for-byte reproducible.
+            memset(row + 3 * width, 0, size_t(bgr->bytesPerLine - 3 * width));
         }
-        // Defined padding keeps every copy of the buffer byte-for-byte reproducible.
-        memset(row + 3 * image.width(), 0, size_t(bgr->bytesPerLine - 3 * image.width()));
-    }
+    });
     return bgr;
 }
 
@@ -46,7 +53,47 @@ bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image)
     return true;
 }
 
-void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image)
+namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// Four pixels per step: twelve bytes spread to sixteen, the alpha bytes set opaque.
+__attribute__((target("ssse3"))) int copyOpaqueBgrPixelsSsse3(const uchar *row, int width,
+                                                              uchar *target)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    int x = 0;
+    // The sixteen-byte read of four pixels takes four bytes more than it uses.
+    for (; x + 6 <= width; x += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + 4 * x),
+                         _mm_or_si128(_mm_shuffle_epi8(bytes, spread), alpha));
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+void copyBGRRow(const unsigned char *row, int width, unsigned char *target, bool opaque)
+{
+    int x = 0;
+#if defined(__GNUC__) && defined(__x86_64__)
+    // Every alpha byte of an opaque picture is 255 before and after.
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (opaque && ssse3)
+        x = copyOpaqueBgrPixelsSsse3(row, width, target);
+#else
+    (void)opaque;
+#endif
+    for (; x < width; ++x) {
+        target[4 * x] = row[3 * x];
+        target[4 * x + 1] = row[3 * x + 1];
+        target[4 * x + 2] = row[3 * x + 2];
+    }
+}
+
+void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image, bool opaque)
 {
     // Rows are addressed from the detached start, so the threads never detach the image.
     uchar *pixels = image->bits();
@@ -54,13 +101,8 @@ void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *i
     const int width = image->width();
     forEachRowBand(image->height(), [=](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            const unsigned char *row = data + size_t(y) * bytesPerLine;
-            uchar *target = pixels + y * imageBytesPerLine;
-            for (int x = 0; x < width; ++x) {
-                target[4 * x] = row[3 * x];
-                target[4 * x + 1] = row[3 * x + 1];
-                target[4 * x + 2] = row[3 * x + 2];
-            }
+            copyBGRRow(data + size_t(y) * bytesPerLine, width, pixels + y * imageBytesPerLine,
+                       opaque);
         }
     });
 }

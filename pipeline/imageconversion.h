@@ -19,8 +19,13 @@ IQBGRData *bgrFromImage(const QImage &image);
 bool copyBGRIntoImage(const IQBGRData &bgr, QImage *image);
 
 // Writes three-byte B, G, R rows (`bytesPerLine` apart) into the 32-bit image, keeping each
-// pixel's alpha, on every core. The rows must cover the image's size.
-void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image);
+// pixel's alpha, on every core. The rows must cover the image's size. `opaque` promises that
+// every alpha is 255, which allows a faster copy.
+void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *image,
+                          bool opaque = false);
+
+// One row of `width` pixels of that copy.
+void copyBGRRow(const unsigned char *row, int width, unsigned char *target, bool opaque);
 
 // The factor that fits a picture into an area without enlarging it, less 0.001 so that the
 // scaled picture never exceeds the area; the exactly fitted size goes to the optional outputs.

@@ -50,6 +50,7 @@ void IQEngineController::releasePicture()
     delete sourceBGR;
     delete resultBGR;
     delete engine;
+    sourcePicture = QImage();
     sourceBGR = nullptr;
     resultBGR = nullptr;
     engine = nullptr;
@@ -63,13 +64,17 @@ void IQEngineController::releasePicture()
 void IQEngineController::setImage(const QImage &picture)
 {
     releasePicture();
-    sourceBGR = bgrFromImage(picture);
+    sourcePicture = picture;
 }
 
 IQFilmEngine *IQEngineController::ensureEngine()
 {
     QMutexLocker locker(&engineMutex);
     if (!engine) {
+        if (!sourceBGR && !sourcePicture.isNull()) {
+            sourceBGR = bgrFromImage(sourcePicture);
+            sourcePicture = QImage();
+        }
         engine = new IQFilmEngine;
         // Without a picture (or its pixels) the engine stays unsourced and its runs fail.
         if (sourceBGR && sourceBGR->data)
@@ -140,6 +145,7 @@ int IQEngineController::runFilm()
     // Until this run's result has been delivered, the result buffer is this thread's; the
     // buffers themselves live until the pool has been drained.
     runStep(RunWriting);
+    IQFilmEngine *filmEngine = ensureEngine();
     if (!sourceBGR || !sourceBGR->data)
         return -1;
     if (!resultBGR) {
@@ -150,8 +156,8 @@ int IQEngineController::runFilm()
         }
         resultBGR = clone;
     }
-    const int ret = ensureEngine()->process(resultBGR->data, resultBGR->width, resultBGR->height,
-                                            resultBGR->bytesPerLine);
+    const int ret = filmEngine->process(resultBGR->data, resultBGR->width, resultBGR->height,
+                                        resultBGR->bytesPerLine);
     runStep(RunWritten);
     return ret;
 }

@@ -9,8 +9,9 @@
 
 #include "iqbgrdata.h"
 
+#include <QImage>
+
 class IQFilmEngine;
-class QImage;
 
 // Owns the picture being edited (source and result buffers) and its film engine, and runs
 // engine operations one after another on a private worker thread. Every request gives one
@@ -74,6 +75,9 @@ private:
     void deliverResult(int ret);
 
     IQFilmEngine *engine;
+    // The picture as given; it becomes sourceBGR when the engine is first wanted, so that
+    // showing a photo never waits for the engine's copy of it.
+    QImage sourcePicture;
     IQBGRData *sourceBGR;
     IQBGRData *resultBGR;
     QThreadPool pool;

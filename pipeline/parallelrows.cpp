@@ -5,15 +5,11 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-constexpr int MIN_ROWS_PER_BAND = 64;
-
-} // namespace
-
-void forEachRowBand(int rows, const std::function<void(int begin, int end)> &work)
+void forEachRowBand(int rows, const std::function<void(int begin, int end)> &work,
+                    int minRowsPerBand)
 {
-    const int bands = qBound(1, qMin(QThread::idealThreadCount(), rows / MIN_ROWS_PER_BAND), 64);
+    const int most = rows / qMax(1, minRowsPerBand);
+    const int bands = qBound(1, qMin(QThread::idealThreadCount(), most), 64);
     auto bandStart = [rows, bands](int band) { return int(qint64(rows) * band / bands); };
     std::vector<std::thread> helpers;
     int done = 1; // bands taken by helpers are 1..done-1; this thread takes band 0

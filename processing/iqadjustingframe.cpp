@@ -1,6 +1,7 @@
 #include "iqadjustingframe.h"
 
 #include "iqfilmprocessingframe.h"
+#include "smoothshrink.h"
 #include "ui_iqadjustingframe.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ void IQAdjustingFrame::setImage(const QImage *image, IQEngineController *control
     } else {
         ui->imageThumbLabel->setAlignment(Qt::AlignCenter);
         ui->imageThumbLabel->setPixmap(
-            QPixmap::fromImage(image->scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            QPixmap::fromImage(smoothlyScaled(*image, QSize(w, h), Qt::KeepAspectRatio)));
     }
     for (IQProcessingFrame *module : qAsConst(modules)) {
         module->aboutToChangeImage();

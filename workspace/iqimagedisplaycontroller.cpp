@@ -1,30 +1,18 @@
 #include "iqimagedisplaycontroller.h"
 
 #include "imageconversion.h"
+#include "smoothshrink.h"
 #include "iqimagescene.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
 namespace {
-
-bool isOpaque(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
 
 // Whole display pixels: halves round up.
 int scaledLength(int length, double scale)
@@ -54,9 +42,25 @@ void IQImageDisplayController::setImage(const QImage &image)
     picture = image;
     opaque = isOpaque(picture);
     refreshDisplaySource();
-    display = picture.isNull() ? QPixmap() : QPixmap::fromImage(displaySource());
     currentScale = 1.0;
-    showDisplayPixmap();
+    // Drawn at scale 1.0 on the next turn of the event loop unless a scale comes first, as it
+    // does when the editing frame fits a new picture: the full-size pixmap is then never made.
+    display = QPixmap();
+    pixmapItem->setPixmap(display);
+    scene->setSceneRect(QRectF(picture.rect()));
+    drawPending = !picture.isNull();
+    if (drawPending)
+        QTimer::singleShot(0, this, [this] {
+            if (drawPending)
+                redraw();
+        });
+}
+
+const QPixmap &IQImageDisplayController::displayPixmap()
+{
+    if (drawPending)
+        redraw();
+    return display;
 }
 
 void IQImageDisplayController::refreshDisplaySource()
@@ -78,19 +82,42 @@ QImage IQImageDisplayController::displaySource() const
 
 void IQImageDisplayController::redraw()
 {
+    drawPending = false;
     const QImage source = displaySource();
     if (source.isNull()) {
         display = QPixmap();
     } else {
-        const QSize size(scaledLength(source.width(), currentScale),
-                         scaledLength(source.height(), currentScale));
-        if (size == source.size())
-            display = QPixmap::fromImage(source);
-        else
-            display = QPixmap::fromImage(
-                source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        display = scaledPixmap(source, displaySize());
     }
     showDisplayPixmap();
+}
+
+QSize IQImageDisplayController::displaySize() const
+{
+    const QSize wanted(scaledLength(picture.width(), currentScale),
+                       scaledLength(picture.height(), currentScale));
+    return picture.size().scaled(wanted, Qt::KeepAspectRatio);
+}
+
+QPixmap IQImageDisplayController::scaledPixmap(const QImage &source, const QSize &size) const
+{
+    // Both views show the same picture at the same scale after a picture is read or the zoom
+    // changes: the second one takes the pixmap the first one made.
+    static struct
+    {
+        qint64 pictureKey = 0;
+        QSize size;
+        QPixmap pixmap;
+    } lastMade;
+    if (lastMade.pictureKey == picture.cacheKey() && lastMade.size == size)
+        return lastMade.pixmap;
+    QPixmap made;
+    if (size == source.size())
+        made = QPixmap::fromImage(source);
+    else
+        made = QPixmap::fromImage(smoothlyScaled(source, size, Qt::IgnoreAspectRatio));
+    lastMade = { picture.cacheKey(), size, made };
+    return made;
 }
 
 void IQImageDisplayController::showDisplayPixmap()
@@ -135,7 +162,19 @@ void IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
 {
     if (picture.isNull())
         return;
-    copyBGRRowsIntoImage(data, bytesPerLine, &picture);
+    drawPending = false;
+    if (opaque) {
+        // Shown smaller: the copy and the shrinking go over the rows once, while they are in
+        // the cache.
+        const QImage shrunk = copyBGRAndShrink(data, bytesPerLine, &picture, displaySize());
+        if (!shrunk.isNull()) {
+            display = QPixmap::fromImage(shrunk);
+            showDisplayPixmap();
+            scene->update();
+            return;
+        }
+    }
+    copyBGRRowsIntoImage(data, bytesPerLine, &picture, opaque);
     if (!opaque)
         refreshDisplaySource();
     // Redrawn at the unchanged scale: the scroll position stays.

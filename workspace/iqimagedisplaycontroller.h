@@ -41,7 +41,8 @@ public:
     QImage *image() { return &picture; }
     QGraphicsView *view() const { return graphicsView; }
     double scale() const { return currentScale; }
-    const QPixmap &displayPixmap() const { return display; }
+    // The picture as shown at the current scale.
+    const QPixmap &displayPixmap();
     IQImageScene *imageScene() const { return scene; }
 
 signals:
@@ -49,6 +50,8 @@ signals:
 
 private:
     void redraw();
+    QPixmap scaledPixmap(const QImage &source, const QSize &size) const;
+    QSize displaySize() const;
     void showDisplayPixmap();
     void refreshDisplaySource();
     QImage displaySource() const;
@@ -64,6 +67,7 @@ private:
     // it; an opaque one from its own pixels.
     QImage premultiplied;
     bool opaque = true;
+    bool drawPending = false; // a new picture waits to be drawn at scale 1.0
 };
 
 #endif // IQIMAGEDISPLAYCONTROLLER_H

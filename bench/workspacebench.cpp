@@ -1,0 +1,231 @@
+// The road from a change in the film panel to the new result in the after view, with the real
+// widgets on the offscreen platform, on a 24-megapixel photo in a 1600 x 1000 editing frame at
+// the fit scale and at actual size; beside the engine's run alone and one memcpy of the
+// picture on one thread. Also the longest time the interface thread stays away from its event
+// loop on that road, and the time from choosing a photo in the strip to its fitted picture
+// beside decoding the file alone.
+//
+//   workspacebench [repetitions] [RAW file]
+
+#include "benchpicture.h"
+#include "iqadjustingframe.h"
+#include "iqeditingframe.h"
+#include "iqenginecontroller.h"
+#include "iqfilmengine.h"
+#include "iqfilmprocessingframe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImageReader>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtPlugin>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
+
+namespace {
+
+QImage benchImage(const std::vector<unsigned char> &bgr)
+{
+    QImage image(BENCH_WIDTH, BENCH_HEIGHT, QImage::Format_ARGB32);
+    for (int y = 0; y < BENCH_HEIGHT; ++y) {
+        const unsigned char *px = bgr.data() + size_t(y) * BENCH_STRIDE;
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < BENCH_WIDTH; ++x)
+            line[x] = qRgb(px[3 * x + 2], px[3 * x + 1], px[3 * x]);
+    }
+    return image;
+}
+
+void report(const char *name, double ms, double floor, const char *floorName)
+{
+    std::printf("%-66s %9.1f ms %7.2f x %s\n", name, ms, ms / floor, floorName);
+}
+
+// The longest time the interface thread keeps an event waiting: a helper thread posts a
+// stamped event every millisecond and the interface thread notes how late each one arrives.
+class BusyWatch
+{
+public:
+    BusyWatch() : receiver(new QObject), ticker([this] { tick(); }) { }
+    ~BusyWatch()
+    {
+        running = false;
+        ticker.join();
+        delete receiver;
+    }
+    void reset() { longest = 0; }
+    double longestMilliseconds() const { return longest; }
+
+private:
+    void tick()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (running) {
+            const qint64 posted = clock.nsecsElapsed();
+            QMetaObject::invokeMethod(
+                receiver,
+                [this, posted, &clock] {
+                    longest = std::max(longest, (clock.nsecsElapsed() - posted) / 1e6);
+                },
+                Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    QObject *receiver; // lives on the interface thread
+    std::atomic<bool> running { true };
+    double longest = 0; // written on the interface thread only
+    std::thread ticker;
+};
+
+struct Road
+{
+    double change; // from the panel's change to the result in the after view
+    double longestBlock;
+};
+
+// Alternates two contrast levels in the panel, each change one run, and times each road.
+Road changeToScreen(IQEditingFrame &frame, BusyWatch &watch, int repetitions)
+{
+    QComboBox *contrast = frame.adjustingPanel()->filmModule()->findChild<QComboBox *>(
+        QStringLiteral("contrastCombo"));
+    QEventLoop loop;
+    QElapsedTimer clock;
+    double arrived = 0;
+    // Connected after the frame's own receiver: it runs once the after view holds the result.
+    const auto connection = QObject::connect(frame.engineControllerIfAny(),
+                                             &IQEngineController::processBGRFinished, [&] {
+                                                 arrived = clock.nsecsElapsed() / 1e6;
+                                                 loop.quit();
+                                             });
+    std::vector<double> roads, blocks;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        watch.reset();
+        clock.start();
+        contrast->setCurrentIndex(contrast->currentIndex() == 1 ? 2 : 1);
+        loop.exec();
+        if (i == 0)
+            continue; // the first run of a picture also makes its result buffer
+        roads.push_back(arrived);
+        blocks.push_back(watch.longestMilliseconds());
+    }
+    QObject::disconnect(connection);
+    return { median(roads), *std::max_element(blocks.begin(), blocks.end()) };
+}
+
+double engineRunAlone(IQEditingFrame &frame, int repetitions)
+{
+    const QImage *picture = frame.image();
+    const int stride = (picture->width() * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> out(size_t(stride) * picture->height());
+    IQFilmEngine *engine = frame.engineControllerIfAny()->ensureEngine();
+    return medianMilliseconds(repetitions, [&] {
+        engine->process(out.data(), picture->width(), picture->height(), stride);
+    });
+}
+
+// From choosing a row in the strip to its picture fitted in both views.
+double selectToScreen(IQEditingFrame &frame, int row, int other, int repetitions)
+{
+    QListWidget *strip = frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"));
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        strip->setCurrentRow(other);
+        times.push_back(milliseconds([&] { strip->setCurrentRow(row); }));
+    }
+    return median(times);
+}
+
+double decodeAlone(const QString &path, int repetitions)
+{
+    return medianMilliseconds(repetitions, [&] {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        if (reader.read().isNull())
+            std::abort();
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const QString raw = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+
+    const std::vector<unsigned char> bgr = makeBenchPicture();
+    std::vector<unsigned char> copy(bgr.size());
+    const double floor = medianCopyMilliseconds(repetitions, bgr, copy);
+
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString small = dir.filePath(QStringLiteral("small.jpg"));
+    if (!benchImage(bgr).save(photo, "JPEG", 92)
+        || !benchImage(bgr).scaled(600, 400).save(small, "JPEG", 92))
+        return 1;
+
+    IQEditingFrame frame;
+    frame.resize(1600, 1000);
+    frame.show();
+    QStringList files { photo, small };
+    if (!raw.isEmpty())
+        files << raw;
+    frame.addFiles(files);
+    if (frame.image()->size() != QSize(BENCH_WIDTH, BENCH_HEIGHT))
+        return 1;
+    frame.adjustingPanel()
+        ->filmModule()
+        ->findChild<QComboBox *>("colorProfileCombo")
+        ->setCurrentIndex(ColorPositive);
+    BusyWatch watch;
+
+    std::printf("24 MP photo (6000 x 4000) in a 1600 x 1000 editing frame, median of %d runs\n\n",
+                repetitions);
+    report("memcpy of the picture, 1 thread", floor, floor, "memcpy");
+    QEventLoop settle;
+    QObject::connect(frame.engineControllerIfAny(), &IQEngineController::busyChanged, &settle,
+                     [&](bool busy) {
+                         if (!busy)
+                             settle.quit();
+                     });
+    if (frame.engineControllerIfAny()->isBusy())
+        settle.exec();
+    const double run = engineRunAlone(frame, repetitions);
+    report("engine run alone (Astia 100F, its grain, a contrast level)", run, floor, "memcpy");
+    const Road fitted = changeToScreen(frame, watch, repetitions);
+    report("change to screen, fit scale", fitted.change, run, "engine run");
+    report("  longest block of the interface thread", fitted.longestBlock, run, "engine run");
+    frame.zoomActual();
+    const Road actual = changeToScreen(frame, watch, repetitions);
+    report("change to screen, actual size", actual.change, run, "engine run");
+    report("  longest block of the interface thread", actual.longestBlock, run, "engine run");
+    frame.zoomFit();
+
+    std::printf("\n");
+    const double decode = decodeAlone(photo, repetitions);
+    report("decoding the 24 MP JPEG alone (QImageReader)", decode, floor, "memcpy");
+    report("choosing it in the strip to its fitted picture",
+           selectToScreen(frame, 0, 1, repetitions), decode, "decoding");
+    if (!raw.isEmpty()) {
+        const double develop = decodeAlone(raw, repetitions);
+        report("developing the RAW alone (QImageReader)", develop, floor, "memcpy");
+        report("choosing it in the strip to its fitted picture",
+               selectToScreen(frame, 2, 1, repetitions), develop, "developing");
+    }
+    return 0;
+}
