@@ -1,6 +1,7 @@
 #include "picturereader.h"
 
 #include "imagebudget.h"
+#include "smoothshrink.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -70,6 +71,7 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
         return failure(budgetError(read.size()));
 
     // Moved through, so that a decoder's RGB32 picture becomes ARGB32 in place, without a copy.
+    const bool decodedOpaque = !read.hasAlphaChannel();
     QImage image = toSrgb(std::move(read)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return failure(outOfMemory);
@@ -82,6 +84,9 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
         if (image.isNull())
             return failure(outOfMemory);
     }
+    // Spares the views a scan of every pixel for alpha.
+    if (decodedOpaque)
+        rememberOpaque(image);
     return { image, QString() };
 }
 

@@ -5,6 +5,8 @@
 #include "parallelrows.h"
 
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <atomic>
 #include <functional>
@@ -420,19 +422,60 @@ QImage smoothlyScaled(const QImage &picture, const QSize &size, Qt::AspectRatioM
     }
 }
 
+namespace {
+
+// The last pictures known to be opaque or not, by their cache keys (a key changes with every
+// change of the pixels).
+struct OpacityMemo
+{
+    QMutex mutex;
+    qint64 keys[4] = {};
+    bool opaque[4] = {};
+    int next = 0;
+
+    void remember(qint64 key, bool isOpaque)
+    {
+        QMutexLocker locker(&mutex);
+        keys[next] = key;
+        opaque[next] = isOpaque;
+        next = (next + 1) % 4;
+    }
+    bool recall(qint64 key, bool *isOpaque)
+    {
+        QMutexLocker locker(&mutex);
+        for (int i = 0; i < 4; ++i) {
+            if (keys[i] == key && key != 0) {
+                *isOpaque = opaque[i];
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+OpacityMemo &opacityMemo()
+{
+    static OpacityMemo memo;
+    return memo;
+}
+
+} // namespace
+
 bool isOpaque(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         return true;
-    // A picture just read is asked about by both views and the thumbnail: it is scanned once.
-    // Interface thread only.
-    static qint64 lastKey = 0;
-    static bool lastAnswer = true;
-    if (image.cacheKey() == lastKey)
-        return lastAnswer;
-    lastKey = image.cacheKey();
-    lastAnswer = scanOpaque(image);
-    return lastAnswer;
+    bool known = true;
+    if (opacityMemo().recall(image.cacheKey(), &known))
+        return known;
+    known = scanOpaque(image);
+    opacityMemo().remember(image.cacheKey(), known);
+    return known;
+}
+
+void rememberOpaque(const QImage &image)
+{
+    opacityMemo().remember(image.cacheKey(), true);
 }
 
 bool scanOpaque(const QImage &image)

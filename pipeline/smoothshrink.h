@@ -28,9 +28,12 @@ QImage smoothlyScaled(const QImage &picture, const QSize &size, Qt::AspectRatioM
 // two. A null picture when `size` is not smaller in both directions (nothing is copied then).
 QImage copyBGRAndShrink(const uchar *data, int bytesPerLine, QImage *picture, const QSize &size);
 
-// Whether every pixel of a picture is opaque (always, for formats without alpha). The last
-// answer is remembered for the same unchanged picture; only the interface thread may ask.
+// Whether every pixel of a picture is opaque (always, for formats without alpha). Answers are
+// remembered for the same unchanged picture, so a picture just read is scanned at most once.
 bool isOpaque(const QImage &image);
+// Tells isOpaque, from any thread, that this unchanged picture is opaque: a reader that made
+// it from a picture without alpha knows without looking.
+void rememberOpaque(const QImage &image);
 // The same without remembering, for any thread.
 bool scanOpaque(const QImage &image);
 
