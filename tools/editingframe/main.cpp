@@ -1,10 +1,12 @@
 // Shows the editing frame alone with the photos given on the command line, as a window of its
 // own: for looking at the workspace (and taking screenshots of it) without the main window.
 //
-//   tintreel-editingframe [--size WxH] [--film N] [--grain N] [--before] PHOTO...
+//   tintreel-editingframe [--size WxH] [--row N] [--family N] [--film N] [--grain N]
+//                         [--before] [--actual] [--keep-busy] PHOTO...
 //
-// --film and --grain pick a film profile and a grain list entry in the film panel as a user
-// would; --before shows the before view.
+// --family, --film and --grain pick a film family, a film of it and a grain list entry in the
+// film panel as a user would; --before shows the before view; --keep-busy keeps the engine at
+// work (for a look at the busy indicator).
 
 #include "iqadjustingframe.h"
 #include "iqeditingframe.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QListWidget>
+#include <QSlider>
 #include <QTimer>
 #include <QtPlugin>
 
@@ -37,7 +41,10 @@ int main(int argc, char **argv)
                         { "family", "film family 0..4", "N" },
                         { "film", "film index in its family", "N" },
                         { "grain", "grain list entry", "N" },
-                        { "before", "show the before view" } });
+                        { "before", "show the before view" },
+                        { "row", "the strip's row to show", "N" },
+                        { "actual", "show the picture at actual size" },
+                        { "keep-busy", "keep changing the grain intensity, one run after another" } });
     parser.addPositionalArgument("photos", "photos to open");
     parser.addHelpOption();
     parser.process(app);
@@ -48,6 +55,9 @@ int main(int argc, char **argv)
     frame.show();
     QTimer::singleShot(0, &frame, [&] {
         frame.addFiles(parser.positionalArguments());
+        if (parser.isSet("row"))
+            frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"))
+                ->setCurrentRow(parser.value("row").toInt());
         if (parser.isSet("family"))
             chooseInPanel(frame, "colorProfileCombo", parser.value("family").toInt());
         if (parser.isSet("film"))
@@ -56,6 +66,21 @@ int main(int argc, char **argv)
             chooseInPanel(frame, "grainCombo", parser.value("grain").toInt());
         if (parser.isSet("before"))
             frame.beforeAfter();
+        if (parser.isSet("actual"))
+            frame.zoomActual();
     });
+    // For a screenshot of the busy indicator: a new run as soon as one has reported.
+    QTimer busy;
+    if (parser.isSet("keep-busy")) {
+        QObject::connect(&busy, &QTimer::timeout, &frame, [&] {
+            auto *intensity = frame.adjustingPanel()->filmModule()->findChild<QSlider *>(
+                QStringLiteral("intensitySlider"));
+            if (intensity && !frame.image()->isNull())
+                QMetaObject::invokeMethod(intensity, "setValue",
+                                          Q_ARG(int, intensity->value() == 100 ? 120 : 100),
+                                          Q_ARG(bool, false));
+        });
+        busy.start(30);
+    }
     return app.exec();
 }
