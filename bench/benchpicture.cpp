@@ -1,5 +1,7 @@
 #include "benchpicture.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -47,4 +49,16 @@ double medianCopyMilliseconds(int repetitions, const std::vector<unsigned char> 
     out.resize(picture.size());
     return medianMilliseconds(repetitions,
                               [&] { memcpy(out.data(), picture.data(), picture.size()); });
+}
+
+QImage benchImage(const std::vector<unsigned char> &picture)
+{
+    QImage image(BENCH_WIDTH, BENCH_HEIGHT, QImage::Format_ARGB32);
+    for (int y = 0; y < BENCH_HEIGHT; ++y) {
+        const unsigned char *px = picture.data() + size_t(y) * BENCH_STRIDE;
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < BENCH_WIDTH; ++x)
+            line[x] = qRgb(px[3 * x + 2], px[3 * x + 1], px[3 * x]);
+    }
+    return image;
 }

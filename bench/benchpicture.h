@@ -10,8 +10,12 @@ constexpr int BENCH_WIDTH = 6000;
 constexpr int BENCH_HEIGHT = 4000;
 constexpr int BENCH_STRIDE = BENCH_WIDTH * 3;
 
+class QImage;
+
 // A smooth photo-like gradient with some texture, so that every lattice cell is visited.
 std::vector<unsigned char> makeBenchPicture();
+// The same picture as the application holds it: 32 bits per pixel, QImage::Format_ARGB32.
+QImage benchImage(const std::vector<unsigned char> &picture);
 
 // Wall time of one run of `work`.
 double milliseconds(const std::function<void()> &work);

@@ -23,18 +23,6 @@
 
 namespace {
 
-QImage benchImage(const std::vector<unsigned char> &bgr)
-{
-    QImage image(BENCH_WIDTH, BENCH_HEIGHT, QImage::Format_ARGB32);
-    for (int y = 0; y < BENCH_HEIGHT; ++y) {
-        const unsigned char *px = bgr.data() + size_t(y) * BENCH_STRIDE;
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < BENCH_WIDTH; ++x)
-            line[x] = qRgb(px[3 * x + 2], px[3 * x + 1], px[3 * x]);
-    }
-    return image;
-}
-
 void report(const char *name, double ms, double floor)
 {
     std::printf("%-62s %9.1f ms %7.1f x memcpy\n", name, ms, ms / floor);

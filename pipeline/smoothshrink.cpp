@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Weights are in 1/16384 of an output pixel.
@@ -90,8 +94,6 @@ void sumRowPortable(const uint32_t *row, const AxisSpans &columns, Sums *out)
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-
 // The same with two pixels per step: their channels interleaved as 16-bit values, so that one
 // multiply-add weighs both (channels below 256 and weights up to 16384 fit the signed halves).
 __attribute__((target("sse4.1"))) void sumRowSse41(const uint32_t *row, const AxisSpans &columns,
