@@ -31,6 +31,16 @@ IQImageScene::IQImageScene(QObject *parent, QGraphicsView *view)
             &IQImageScene::reportScroll);
 }
 
+IQImageScene::~IQImageScene()
+{
+    // The base destructor takes the scene off the view, which moves the scroll bars: nothing
+    // may be reported from a scene halfway through its destruction.
+    if (view) {
+        disconnect(view->verticalScrollBar(), nullptr, this, nullptr);
+        disconnect(view->horizontalScrollBar(), nullptr, this, nullptr);
+    }
+}
+
 void IQImageScene::reportScroll()
 {
     emit scrollValueChanged(this, view->horizontalScrollBar()->value(),

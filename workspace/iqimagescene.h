@@ -2,9 +2,9 @@
 #define IQIMAGESCENE_H
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPointF>
-
-class QGraphicsView;
+#include <QPointer>
 
 // The scene of one image view. A left-button drag scrolls the view by fixed steps of 10 in the
 // pointer's direction; the wheel keeps the view's own handling and never zooms. Every scroll
@@ -15,6 +15,7 @@ class IQImageScene : public QGraphicsScene
 
 public:
     IQImageScene(QObject *parent, QGraphicsView *view);
+    ~IQImageScene() override;
 
     static constexpr int DRAG_STEP = 10;
 
@@ -31,7 +32,8 @@ private:
     void reportScroll();
     QPointF viewPosition(const QPointF &scenePosition) const;
 
-    QGraphicsView *view;
+    QPointer<QGraphicsView> view; // not owned; it may go first
+
     bool dragging = false;
     QPointF lastPos;
 };

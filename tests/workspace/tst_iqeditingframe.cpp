@@ -93,7 +93,7 @@ void tst_IQEditingFrame::initTestCase()
     broken = dir.filePath(QStringLiteral("broken.jpg"));
     QVERIFY(stripes(2400, 1600, true).save(large));
     QVERIFY(stripes(900, 1400, false).save(portrait));
-    QVERIFY(writeFile(broken, QByteArray("\xff\xd8\xff\xe0 not really a JPEG", 24)));
+    QVERIFY(writeFile(broken, QByteArray::fromHex("ffd8ffe0") + " not really a JPEG"));
 }
 
 void tst_IQEditingFrame::init()
