@@ -37,14 +37,15 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({ { "size", "window size", "WxH", "1280x800" },
-                        { "family", "film family 0..4", "N" },
-                        { "film", "film index in its family", "N" },
-                        { "grain", "grain list entry", "N" },
-                        { "before", "show the before view" },
-                        { "row", "the strip's row to show", "N" },
-                        { "actual", "show the picture at actual size" },
-                        { "keep-busy", "keep changing the grain intensity, one run after another" } });
+    parser.addOptions(
+        { { "size", "window size", "WxH", "1280x800" },
+          { "family", "film family 0..4", "N" },
+          { "film", "film index in its family", "N" },
+          { "grain", "grain list entry", "N" },
+          { "before", "show the before view" },
+          { "row", "the strip's row to show", "N" },
+          { "actual", "show the picture at actual size" },
+          { "keep-busy", "keep changing the grain intensity, one run after another" } });
     parser.addPositionalArgument("photos", "photos to open");
     parser.addHelpOption();
     parser.process(app);
