@@ -10,6 +10,7 @@ packages=(
     g++ make cmake pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
     libraw-dev fonts-dejavu-core clang-format-14
+    qttranslations5-l10n desktop-file-utils appstream
 )
 
 install_missing_packages() {
@@ -33,11 +34,8 @@ build_project() {
 }
 
 run_program() {
-    # Until the main window exists, the film tool shows the engine on a sample photo.
-    local result="$build/sample-velvia.png"
-    "$build/tools/cli/tintreel-cli" --film "Fuji Velvia 50" --grain film \
-        "$root/docs/samples/canon-s30.jpg" -o "$result" >/dev/null
-    echo "The sample photo with the Fuji Velvia 50 look: $result"
+    # Photos given after "run" are opened at once, as from a file manager.
+    exec "$build/app/tintreel" "$@"
 }
 
 run_tests() {
@@ -47,9 +45,10 @@ run_tests() {
 
 case "${1:-}" in
 run)
+    shift
     install_missing_packages
     build_project
-    run_program
+    run_program "$@"
     ;;
 test)
     install_missing_packages

@@ -1,0 +1,32 @@
+#ifndef APPSETUP_H
+#define APPSETUP_H
+
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+
+// The application-wide set-up that precedes the first window.
+
+// "Velmora Tintreel"; each call also writes the debug line "name->" and the name.
+QString productDisplayName();
+
+// The catalogue code (not an ISO code) of a language: "de" for German, "cn" for any Chinese,
+// "en" for every language without a catalogue of its own.
+QString catalogueCode(QLocale::Language language);
+
+// Installs the catalogue of the system's language, and the toolkit's own catalogue for it where
+// one is installed, so that its dialogs' buttons speak the same language. After the application
+// object, before any window.
+void loadTranslations();
+
+// The dark style sheet and the palette derived from its first rule's colour.
+void applyStyleSheet();
+
+// The colour of the style sheet's first rule, read at its fixed place ("#222222").
+QString styleSheetPaletteColour(const QString &styleSheet);
+
+// Centres the window on the whole virtual desktop (all screens together).
+void centreOnDesktop(QWidget *window);
+
+#endif // APPSETUP_H

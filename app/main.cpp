@@ -1,0 +1,50 @@
+// Tintreel: gives digital photographs the look of analogue film.
+
+#include "appsetup.h"
+#include "mainwindow.h"
+#include "singleapplication.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QRawPlugin)
+
+namespace {
+
+const char APPLICATION_VERSION[] = "1.2.0.86";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    // Part of the single-instance key: it is set before the application object derives it.
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(APPLICATION_VERSION));
+    SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
+
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    QApplication::setApplicationDisplayName(productDisplayName());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintreel.png")));
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("fusion")))
+        QApplication::setStyle(style);
+    loadTranslations();
+
+    MainWindow window;
+    window.show();
+    centreOnDesktop(&window);
+    QObject::connect(&app, &SingleApplication::instanceStarted, &window,
+                     &MainWindow::raiseAndActivate);
+    QObject::connect(&app, &SingleApplication::filesHandedOver, &window,
+                     [&window](const QStringList &paths) { window.importFiles(paths); });
+    // Photos named on the command line ("Open With" in a file manager), once the loop runs.
+    const QStringList named = app.arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, named] { window.importFiles(named); });
+    return app.exec();
+}

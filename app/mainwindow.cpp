@@ -1,0 +1,290 @@
+#include "mainwindow.h"
+
+#include "appsetup.h"
+#include "filedialogs.h"
+#include "helppages.h"
+#include "imagefiles.h"
+#include "iqeditingframe.h"
+#include "iqsettings.h"
+#include "iqwizardframe.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+const char MAKER_NOTICE[] = "\u00a9 2026 Velmora";
+
+QStringList acceptedFiles(const QStringList &paths)
+{
+    QStringList accepted;
+    for (const QString &path : paths) {
+        if (isSupportedImageFile(path))
+            accepted.append(path);
+    }
+    return accepted;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    applyStyleSheet();
+    ui->setupUi(this);
+
+    wizardFrame = new IQWizardFrame(this);
+    ui->horizontalLayout->addWidget(wizardFrame);
+    connect(wizardFrame, &IQWizardFrame::select_file, this, &MainWindow::openImageFile);
+
+    editing = new IQEditingFrame(this);
+    ui->horizontalLayout->addWidget(editing);
+    editing->hide();
+    connect(editing, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
+    connect(editing, &IQEditingFrame::zoomChanged, this, &MainWindow::zoomChanged);
+
+    mode = 0;
+    createMenus();
+    setAcceptDrops(true);
+    setWindowTitle(QApplication::applicationDisplayName());
+    updateActions();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    delete editing;
+    delete wizardFrame;
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("IDS_FILE"));
+    openAction = file->addAction(tr("IDS_OPEN"), this, &MainWindow::open, QKeySequence::Open);
+    saveAsAction = file->addAction(tr("IDS_SAVEAS"), this, &MainWindow::save, QKeySequence::Save);
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu *view = menuBar()->addMenu(tr("IDS_VIEW"));
+    actualSizeAction = view->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual,
+                                       QKeySequence(QStringLiteral("Ctrl+0")));
+    fitInAction = view->addAction(tr("IDS_MENU_FITIN"), this, &MainWindow::zoomFit,
+                                  QKeySequence(QStringLiteral("Ctrl+9")));
+    zoomInAction = view->addAction(tr("IDS_MENU_ZOOMIN"), this, &MainWindow::zoomIn,
+                                   QKeySequence::ZoomIn);
+    zoomInAction->setAutoRepeat(true);
+    zoomOutAction = view->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut,
+                                    QKeySequence::ZoomOut);
+    zoomOutAction->setAutoRepeat(true);
+    view->addSeparator();
+    beforeAfterAction = view->addAction(tr("IDS_BEFORE_AFTER"), this, &MainWindow::beforeAfter,
+                                        QKeySequence(QStringLiteral("Ctrl+B")));
+    beforeAfterAction->setCheckable(true);
+
+    QMenu *help = menuBar()->addMenu(tr("IDS_HELP"));
+    help->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp,
+                    QKeySequence(QStringLiteral("Ctrl+H")));
+    help->addAction(tr("IDS_MENU_FAQ"), this, &MainWindow::faq);
+    help->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
+    help->addSeparator();
+    help->addAction(tr("IDS_ABOUT"), this, &MainWindow::about);
+}
+
+void MainWindow::updateActions()
+{
+    const QList<QAction *> pictureActions = { saveAsAction, actualSizeAction, fitInAction,
+                                              zoomInAction, zoomOutAction,    beforeAfterAction };
+    const QImage *picture = editing ? editing->image() : nullptr;
+    if (mode == 0 || !picture || picture->isNull()) {
+        for (QAction *action : pictureActions)
+            action->setEnabled(false);
+        return;
+    }
+    const ZoomMode zoom = editing->zoomMode();
+    saveAsAction->setEnabled(true);
+    beforeAfterAction->setEnabled(true);
+    fitInAction->setEnabled(zoom != ZoomFit);
+    actualSizeAction->setEnabled(zoom != ZoomActual);
+    zoomInAction->setEnabled(zoom != ZoomMax);
+    zoomOutAction->setEnabled(zoom != ZoomFit);
+    beforeAfterAction->setChecked(editing->isBeforeShown());
+}
+
+void MainWindow::showEditingFrameWith(const QStringList &paths)
+{
+    wizardFrame->close();
+    editing->show();
+    editing->addFiles(paths);
+    mode = 1;
+    updateActions();
+}
+
+bool MainWindow::importFiles(const QStringList &paths)
+{
+    // Names from outside (a command line, a later start) may name nothing at all.
+    QStringList existing;
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isFile())
+            existing.append(path);
+    }
+    const QStringList kept = acceptedFiles(existing);
+    if (kept.isEmpty())
+        return false;
+    showEditingFrameWith(kept);
+    return true;
+}
+
+void MainWindow::openImageFile()
+{
+    QStringList chosen;
+    if (openFilesDialog(this, lastOpenDir(), QFileDialog::ExistingFiles, &chosen)
+        != QDialog::Accepted)
+        return;
+    const QStringList kept = acceptedFiles(chosen);
+    if (kept.isEmpty())
+        return;
+    showEditingFrameWith(kept);
+    setLastOpenDir(QFileInfo(kept.first()).path());
+}
+
+void MainWindow::open()
+{
+    openImageFile();
+}
+
+void MainWindow::save()
+{
+    editing->save();
+}
+
+void MainWindow::zoomFit()
+{
+    editing->zoomFit();
+    updateActions();
+}
+
+void MainWindow::zoomActual()
+{
+    editing->zoomActual();
+    updateActions();
+}
+
+void MainWindow::zoomIn()
+{
+    editing->zoomIn();
+    updateActions();
+}
+
+void MainWindow::zoomOut()
+{
+    editing->zoomOut();
+    updateActions();
+}
+
+void MainWindow::beforeAfter()
+{
+    editing->beforeAfter();
+    updateActions();
+}
+
+void MainWindow::imageChanged(const QImage *)
+{
+    updateActions();
+}
+
+void MainWindow::zoomChanged()
+{
+    updateActions();
+}
+
+void MainWindow::openHelpPage(const QString &page)
+{
+    const QUrl address = HelpPages::pageAddress(page, catalogueCode(QLocale().language()));
+    if (address.isValid())
+        QDesktopServices::openUrl(address);
+}
+
+void MainWindow::onlineHelp()
+{
+    openHelpPage(QStringLiteral("guide.html"));
+}
+
+void MainWindow::faq()
+{
+    openHelpPage(QStringLiteral("faq.html"));
+}
+
+void MainWindow::ccs()
+{
+    openHelpPage(QStringLiteral("contact.html"));
+}
+
+void MainWindow::about()
+{
+    const QString name = QApplication::applicationDisplayName();
+    QMessageBox::about(this, name,
+                       name + QStringLiteral("<p></p>") + QApplication::applicationVersion()
+                           + QStringLiteral("<p></p>") + QString::fromUtf8(MAKER_NOTICE));
+}
+
+void MainWindow::raiseAndActivate()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!editing || !editing->hasResult()) {
+        event->accept();
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, QApplication::applicationDisplayName(),
+                         tr("IDS_SAVE_PROMPT"), QMessageBox::NoButton, this);
+    QPushButton *saveButton = question.addButton(tr("IDS_SAVE"), QMessageBox::AcceptRole);
+    QPushButton *cancelButton = question.addButton(tr("IDS_CANCEL"), QMessageBox::RejectRole);
+    question.addButton(tr("IDS_DONT_SAVE"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(saveButton);
+    // Escape, or closing the question itself, keeps the window and the work: it answers Cancel.
+    question.setEscapeButton(cancelButton);
+    question.exec();
+    if (question.clickedButton() == saveButton) {
+        if (editing->save())
+            event->accept();
+        else
+            event->ignore();
+    } else if (question.clickedButton() == cancelButton) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    QStringList paths;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls)
+        paths.append(url.toLocalFile());
+    const QStringList kept = acceptedFiles(paths);
+    if (!kept.isEmpty())
+        showEditingFrameWith(kept);
+}

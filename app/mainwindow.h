@@ -1,0 +1,79 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+#include <QStringList>
+
+namespace Ui {
+class MainWindow;
+}
+
+class IQEditingFrame;
+class IQWizardFrame;
+class QAction;
+class QImage;
+
+// The application's only window: the import screen until the first photos are imported, then
+// the editing frame; the File, View and Help menus; drops of photos anywhere on it; and a
+// question before closing when a processed result is shown.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Takes in the photos among `paths` that the application reads (command line, hand-over from
+    // a later start); the others are left out. False when none was taken.
+    bool importFiles(const QStringList &paths);
+
+    int screenMode() const { return mode; }
+    IQWizardFrame *importScreen() const { return wizardFrame; }
+    IQEditingFrame *editingFrame() const { return editing; }
+
+public slots:
+    // A later start handed over: bring this window to the front.
+    void raiseAndActivate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void open();
+    void save();
+    void zoomFit();
+    void zoomActual();
+    void zoomIn();
+    void zoomOut();
+    void beforeAfter();
+    void onlineHelp();
+    void faq();
+    void ccs();
+    void about();
+    void openImageFile();
+    void imageChanged(const QImage *image);
+    void zoomChanged();
+
+private:
+    void createMenus();
+    void updateActions();
+    void showEditingFrameWith(const QStringList &paths);
+    void openHelpPage(const QString &page);
+
+    int mode = 0; // 0 the import screen, 1 the editing frame
+    QAction *actualSizeAction = nullptr;
+    QAction *fitInAction = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *beforeAfterAction = nullptr;
+    QAction *openAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    Ui::MainWindow *ui;
+    IQWizardFrame *wizardFrame = nullptr;
+    IQEditingFrame *editing = nullptr;
+};
+
+#endif // MAINWINDOW_H

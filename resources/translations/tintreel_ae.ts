@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ باسم</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>ق/ب</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>ملف تعريف عرض الألوان</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>أوضاع الألوان</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>التشبّع</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>تأثيرات خاصة</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>حبيبات الفيلم</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>الشدة</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>الأصلي</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>فيلم شرائح ملوّن</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>فيلم سالب ملوّن</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>فيلم أبيض وأسود</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>فيلم بمعالجة متقاطعة</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>تباين عالٍ</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>تباين متوسط إلى عالٍ</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>تباين متوسط إلى منخفض</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>تباين منخفض</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>تشبّع عالٍ</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>تشبّع متوسط إلى عالٍ</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>تشبّع متوسط إلى منخفض</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>تشبّع منخفض</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>أبيض وأسود</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>تنغيم - كبريتات الحديديك</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>تنغيم - الذهب</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>تنغيم - السيلينيوم</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>تنغيم - سيبيا ترابي</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>تنغيم - سيبيا ذهبي</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>تنغيم - سيبيا</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>بدون حبيبات</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>ملف تعريف الألوان الحالي</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Fuji Astia 100VS عام</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Kodak Ektachrome 100VS عام</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Kodak Ektachrome 64 عام</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Fuji Provia 100F عام</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Fuji Velvia 100 عام</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>إطار</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>أو</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>اسحب صورك إلى هنا</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>حفظ باسم...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>ملاءمة للنافذة</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>قبل / بعد</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>المساعدة عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>الأسئلة الشائعة حول المنتج</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>الاتصال بخدمة العملاء</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>معالجة مجمّعة...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>ستفقد تغييراتك إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>حفظ الملف</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>V/N</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>Farbwiedergabeprofil</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>Farbmodi</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>Spezial</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>Farbdiafilm</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>Farbnegativfilm</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>Schwarzweißfilm</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>Cross-entwickelter Film</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>Mittelhoher Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>Mittelniedriger Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>Niedriger Kontrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>Hohe Sättigung</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>Mittelhohe Sättigung</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>Mittelniedrige Sättigung</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>Niedrige Sättigung</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>Tonung - Eisensulfat</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>Tonung - Gold</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>Tonung - Selen</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>Tonung - Sepia Terra</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>Tonung - Sepia-Gold</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>Tonung - Sepia</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>Kein Korn</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>Aktuelles Farbprofil</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Generischer Fuji Astia 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Generischer Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Generischer Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Generischer Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Generischer Fuji Velvia 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Oder</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Ziehen Sie Ihre Fotos hierher</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>In Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>Vorher / Nachher</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Produkt-FAQ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kundendienst kontaktieren</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Nicht speichern</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>B/A</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>Color Rendition Profile</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>Color Modes</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>Film Grain</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>Color Positive Film</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>Color Negative Film</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>Black and White Film</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>Cross Processed Film</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>High Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>Medium High Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>Medium Low Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>Low Contrast</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>High Saturation</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>Medium High Saturation</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>Medium Low Saturation</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>Low Saturation</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>Black and White</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>Toning - Ferric Sulfate</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>Toning - Gold</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>Toning - Selenium</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>Toning - Sepia Terra</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>Toning - Sepia Gold</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>Toning - Sepia</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>No Grain</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>Current Color Profile</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Generic Fuji Astia 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Generic Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Generic Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Generic Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Generic Fuji Velvia 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Drag your photos here</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Fit In</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>Before / After</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online Help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Product FAQ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contact Customer Service</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>Batch...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Your changes will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Don't Save</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salva con nome</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>P/D</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>Profilo di resa cromatica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>Speciale</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>Grana della pellicola</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>Pellicola diapositiva a colori</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>Pellicola negativa a colori</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>Pellicola in bianco e nero</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>Pellicola a sviluppo incrociato</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>Contrasto alto</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>Contrasto medio-alto</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>Contrasto medio-basso</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>Contrasto basso</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>Saturazione alta</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>Saturazione medio-alta</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>Saturazione medio-bassa</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>Saturazione bassa</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>Viraggio - Solfato ferrico</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>Viraggio - Oro</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>Viraggio - Selenio</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>Viraggio - Seppia terra</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>Viraggio - Seppia oro</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>Viraggio - Seppia</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>Nessuna grana</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>Profilo colore attuale</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Fuji Astia 100VS generica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Kodak Ektachrome 100VS generica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Kodak Ektachrome 64 generica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Fuji Provia 100F generica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Fuji Velvia 100 generica</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Oppure</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Trascina qui le tue foto</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>Prima / Dopo</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Guida in linea</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Domande frequenti sul prodotto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatta l'assistenza clienti</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>Elaborazione in batch...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Se non le salvi, le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Non salvare</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>前/後</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>色再現プロファイル</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>特殊効果</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>フィルム粒子</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>カラーリバーサルフィルム</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>カラーネガフィルム</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>白黒フィルム</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>クロスプロセス フィルム</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>高コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>やや高コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>やや低コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>低コントラスト</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>高彩度</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>やや高彩度</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>やや低彩度</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>低彩度</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>調色 - 硫酸鉄</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>調色 - 金</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>調色 - セレン</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>調色 - セピア テラ</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>調色 - セピア ゴールド</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>調色 - セピア</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>粒子なし</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>現在のカラープロファイル</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Fuji Astia 100VS（汎用）</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Kodak Ektachrome 100VS（汎用）</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Kodak Ektachrome 64（汎用）</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Fuji Provia 100F（汎用）</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Fuji Velvia 100（汎用）</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>ここに写真をドラッグしてください</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>補正前 / 補正後</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>オンラインヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>製品に関するよくある質問</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>カスタマーサービスへのお問い合わせ</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>一括処理...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>保存しないと、変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>保存しない</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルを保存</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salvar como</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>A/D</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>Perfil de reprodução de cores</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>Modos de cor</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>Especial</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>Granulação do filme</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>Filme positivo colorido</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>Filme negativo colorido</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>Filme preto e branco</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>Filme com processamento cruzado</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>Contraste alto</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>Contraste médio-alto</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>Contraste médio-baixo</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>Contraste baixo</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>Saturação alta</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>Saturação média-alta</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>Saturação média-baixa</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>Saturação baixa</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>Viragem - Sulfato férrico</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>Viragem - Ouro</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>Viragem - Selênio</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>Viragem - Sépia terra</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>Viragem - Sépia ouro</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>Viragem - Sépia</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>Sem granulação</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>Perfil de cor atual</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Fuji Astia 100VS genérico</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Kodak Ektachrome 100VS genérico</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Kodak Ektachrome 64 genérico</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Fuji Provia 100F genérico</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Fuji Velvia 100 genérico</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Ou</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Arraste as suas fotos para cá</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>Antes / Depois</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ajuda online</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Perguntas frequentes sobre o produto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatar o atendimento ao cliente</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>Processamento em lote...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>As alterações serão perdidas se não forem salvas.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Não salvar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>IQAdjustingFrame</name>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Сохранить как</translation>
+    </message>
+</context>
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>Д/П</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IQFilmProcessingFrame</name>
+    <message>
+        <source>IDS_COLOR_RENDITION_PROFILE</source>
+        <translation>Профиль цветопередачи</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_MODES</source>
+        <translation>Цветовые режимы</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL</source>
+        <translation>Специальные</translation>
+    </message>
+    <message>
+        <source>IDS_FILMGRAIN</source>
+        <translation>Зерно плёнки</translation>
+    </message>
+    <message>
+        <source>IDS_INTENSITY</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>IDS_SIZE</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>IDS_RESTORE</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>IDS_ORIGINAL</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM</source>
+        <translation>Цветная обращаемая плёнка</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGETIVE_FILM</source>
+        <translation>Цветная негативная плёнка</translation>
+    </message>
+    <message>
+        <source>IDS_BLACK_AND_WHITE_FILM</source>
+        <translation>Чёрно-белая плёнка</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM</source>
+        <translation>Плёнка с кросс-процессом</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_HIGH</source>
+        <translation>Высокий контраст</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_HIGH</source>
+        <translation>Контраст выше среднего</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_MEDIUM_LOW</source>
+        <translation>Контраст ниже среднего</translation>
+    </message>
+    <message>
+        <source>IDS_CONTRAST_LOW</source>
+        <translation>Низкий контраст</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_HIGH</source>
+        <translation>Высокая насыщенность</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_HIGH</source>
+        <translation>Насыщенность выше среднего</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_MEDIUM_LOW</source>
+        <translation>Насыщенность ниже среднего</translation>
+    </message>
+    <message>
+        <source>IDS_SATURATION_LOW</source>
+        <translation>Низкая насыщенность</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_1</source>
+        <translation>Чёрно-белое</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_2</source>
+        <translation>Тонирование — сульфат железа</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_3</source>
+        <translation>Тонирование — золото</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_4</source>
+        <translation>Тонирование — селен</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_5</source>
+        <translation>Тонирование — сепия терра</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_6</source>
+        <translation>Тонирование — золотистая сепия</translation>
+    </message>
+    <message>
+        <source>IDS_SPECIAL_7</source>
+        <translation>Тонирование — сепия</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_1</source>
+        <translation>Без зерна</translation>
+    </message>
+    <message>
+        <source>IDS_GRAIN_2</source>
+        <translation>Текущий цветовой профиль</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_1</source>
+        <translation>Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_2</source>
+        <translation>Kodak Ektachrome 25</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_3</source>
+        <translation>Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_4</source>
+        <translation>Kodak Ektachrome 200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_5</source>
+        <translation>Fuji Astia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_6</source>
+        <translation>Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_7</source>
+        <translation>Fuji Velvia 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_8</source>
+        <translation>Обобщённый Fuji Astia 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_9</source>
+        <translation>Обобщённый Kodak Ektachrome 100VS</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_10</source>
+        <translation>Обобщённый Kodak Ektachrome 64</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_11</source>
+        <translation>Обобщённый Fuji Provia 100F</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_POSITIVE_FILM_12</source>
+        <translation>Обобщённый Fuji Velvia 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_1</source>
+        <translation>Kodak Portra 160NC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_2</source>
+        <translation>Kodak Portra 160VC</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_3</source>
+        <translation>Fuji Superia Reala 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_4</source>
+        <translation>Fuji Superia X-tra 800</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_NEGATIVE_FILM_5</source>
+        <translation>Fuji Superia HG 1600</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_1</source>
+        <translation>Kodak BW 400CN</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_2</source>
+        <translation>Kodak Tri-X 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_3</source>
+        <translation>Kodak T-Max 3200</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_4</source>
+        <translation>Fuji Neopan Acros 100</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_5</source>
+        <translation>Ilford Pan F Plus 50</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_6</source>
+        <translation>Ilford XP2</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_7</source>
+        <translation>Ilford Delta 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_8</source>
+        <translation>Ilford HP5 Plus 400</translation>
+    </message>
+    <message>
+        <source>IDS_COLOR_BW_FILM_9</source>
+        <translation>Ilford HPS 800</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_1</source>
+        <translation>Kodak Elite 100</translation>
+    </message>
+    <message>
+        <source>IDS_CROSS_PROCESSD_FILM_2</source>
+        <translation>Fuji Superia 200</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Или</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Перетащите фотографии сюда</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>IDS_BEFORE_AFTER</source>
+        <translation>До / после</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Справка в Интернете</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Часто задаваемые вопросы о продукте</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Связаться со службой поддержки</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH</source>
+        <translation>Пакетная обработка...</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Если не сохранить изменения, они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Не сохранять</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,161 @@
+// The translation catalogues: each holds every key of every context, in the same order as the
+// English one, with a real translation; and every text the code translates has a key in them.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished" and the like when the translation is not done
+};
+
+QVector<Message> readCatalogue(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QVector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message { context, QString(), QString(), QString() };
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages.append(message);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+QString translationsFolder()
+{
+    return QStringLiteral(SOURCE_ROOT "/resources/translations");
+}
+
+const QStringList CODES = { "ae", "cn", "da", "de", "du", "fr", "gr", "it",
+                            "jp", "no", "pr", "ru", "sp", "sw", "tk" };
+
+} // namespace
+
+class tst_Catalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void englishTextsAreThere();
+    void everyLanguageTranslatesEveryKey_data();
+    void everyLanguageTranslatesEveryKey();
+    void everyKeyOfTheCodeIsInTheCatalogues();
+
+private:
+    QVector<Message> english;
+};
+
+void tst_Catalogues::initTestCase()
+{
+    QString error;
+    english = readCatalogue(translationsFolder() + QStringLiteral("/tintreel_en.ts"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(english.size() > 80);
+}
+
+void tst_Catalogues::englishTextsAreThere()
+{
+    for (const Message &message : qAsConst(english)) {
+        const QString where = message.context + QLatin1String(" / ") + message.source;
+        QVERIFY2(message.type.isEmpty() && !message.translation.isEmpty(), qPrintable(where));
+        if (message.source.startsWith(QLatin1String("IDS_")))
+            QVERIFY2(message.translation != message.source, qPrintable(where));
+    }
+}
+
+void tst_Catalogues::everyLanguageTranslatesEveryKey_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : CODES)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void tst_Catalogues::everyLanguageTranslatesEveryKey()
+{
+    QFETCH(QString, code);
+    QString error;
+    const QVector<Message> messages = readCatalogue(
+        translationsFolder() + QStringLiteral("/tintreel_%1.ts").arg(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(messages.size(), english.size());
+    int likeEnglish = 0;
+    for (int i = 0; i < messages.size(); ++i) {
+        const Message &message = messages.at(i);
+        const QString where = message.context + QLatin1String(" / ") + message.source;
+        QCOMPARE(message.context, english.at(i).context);
+        QCOMPARE(message.source, english.at(i).source);
+        QVERIFY2(message.type.isEmpty(), qPrintable(where + QLatin1String(": ") + message.type));
+        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(message.translation != message.source || !message.source.startsWith("IDS_"),
+                 qPrintable(where));
+        if (message.source.contains(QLatin1String("%1")))
+            QVERIFY2(message.translation.contains(QLatin1String("%1"))
+                         && message.translation.contains(QLatin1String("%2")),
+                     qPrintable(where));
+        likeEnglish += message.translation == english.at(i).translation;
+    }
+    // Film names stay as they are; the rest of the interface is in the language.
+    QVERIFY2(likeEnglish < english.size() / 2, qPrintable(QString::number(likeEnglish)));
+}
+
+void tst_Catalogues::everyKeyOfTheCodeIsInTheCatalogues()
+{
+    QTemporaryDir dir;
+    const QString listed = dir.filePath(QStringLiteral("code.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(SOURCE_ROOT));
+    lupdate.start(QStringLiteral(LUPDATE),
+                  { QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                    QStringLiteral("none"), QStringLiteral("app"), QStringLiteral("processing"),
+                    QStringLiteral("workspace"), QStringLiteral("io"), QStringLiteral("widgets"),
+                    QStringLiteral("-ts"), listed });
+    QVERIFY(lupdate.waitForFinished(60000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    QString error;
+    const QVector<Message> code = readCatalogue(listed, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(code.size() > 80);
+    QSet<QString> catalogued;
+    for (const Message &message : qAsConst(english))
+        catalogued.insert(message.context + QLatin1Char('\n') + message.source);
+    for (const Message &message : code) {
+        // Texts in the toolkit's own contexts come with the toolkit's catalogue.
+        if (message.context == QLatin1String("QImageWriter"))
+            continue;
+        QVERIFY2(catalogued.contains(message.context + QLatin1Char('\n') + message.source),
+                 qPrintable(message.context + QLatin1String(" / ") + message.source));
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_Catalogues)
+#include "tst_catalogues.moc"
