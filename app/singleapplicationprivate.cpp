@@ -340,12 +340,16 @@ void SingleApplicationPrivate::readStages(QLocalSocket *connection)
 {
     const InstanceReading reading = readInstanceConnection(*connection, connections[connection],
                                                            key);
-    if (reading.instanceStarted)
-        emit owner->instanceStarted();
-    for (const QStringList &paths : reading.files)
-        emit owner->filesHandedOver(paths);
     if (reading.close)
         connection->abort();
+    // Reported from the event loop, not from inside the socket's signal: a receiver that reads
+    // the photos runs a modal loop, in which this connection ends and goes.
+    SingleApplication *application = owner;
+    if (reading.instanceStarted)
+        QTimer::singleShot(0, application, [application] { emit application->instanceStarted(); });
+    for (const QStringList &paths : reading.files)
+        QTimer::singleShot(0, application,
+                           [application, paths] { emit application->filesHandedOver(paths); });
 }
 
 void SingleApplicationPrivate::slotDataAvailable(QLocalSocket *connection, quint32)
