@@ -2,8 +2,10 @@
 // the palette it gives, and the centring of the window.
 
 #include "appsetup.h"
+#include "helppages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTranslator>
@@ -22,6 +24,8 @@ private slots:
     void systemLanguageSelectsTheCatalogue();
     void styleSheetGivesThePalette();
     void windowIsCentredOnTheDesktop();
+    void helpPagesInTheLanguageWhereTranslated_data();
+    void helpPagesInTheLanguageWhereTranslated();
 };
 
 void tst_AppSetup::catalogueByLanguage_data()
@@ -135,6 +139,33 @@ void tst_AppSetup::windowIsCentredOnTheDesktop()
     QCOMPARE(window.pos(),
              QPoint(desktop.x() + (desktop.width() - 640) / 2,
                     desktop.y() + (desktop.height() - 480) / 2));
+}
+
+void tst_AppSetup::helpPagesInTheLanguageWhereTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected"); // relative to the help folder
+    QTest::newRow("English") << "en"
+                             << "guide.html";
+    QTest::newRow("a translated page") << "de"
+                                       << "de/guide.html";
+    QTest::newRow("no translation: English") << "fr"
+                                             << "guide.html";
+}
+
+void tst_AppSetup::helpPagesInTheLanguageWhereTranslated()
+{
+    // A help folder beside the executable, as in a build tree.
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/help"));
+    QVERIFY(folder.mkpath(QStringLiteral("de")));
+    for (const QString &page : { QStringLiteral("guide.html"), QStringLiteral("de/guide.html") }) {
+        QFile file(folder.filePath(page));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(HelpPages::pageAddress(QStringLiteral("guide.html"), code),
+             QUrl::fromLocalFile(folder.canonicalPath() + QLatin1Char('/') + expected));
 }
 
 QTEST_MAIN(tst_AppSetup)
