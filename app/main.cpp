@@ -12,18 +12,12 @@
 
 Q_IMPORT_PLUGIN(QRawPlugin)
 
-namespace {
-
-const char APPLICATION_VERSION[] = "1.2.0.86";
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     // Part of the single-instance key: it is set before the application object derives it.
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(APPLICATION_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TINTREEL_VERSION));
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
 
     QFont font;

@@ -1,5 +1,7 @@
 #include "imageexport.h"
 
+#include "pictureencoding.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -16,6 +18,11 @@ QByteArray formatOfSuffix(const QString &path)
     return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
 }
 
+bool carriesMetadata(const QByteArray &format)
+{
+    return format == "png" || format == "jpg" || format == "jpeg";
+}
+
 // Qt's file devices describe a write that the disk cuts short as "Unknown error", and a file on
 // a read-only disk as "not writable"; errno, read right after the failed call, names the cause.
 QString systemReason(int error, const QFileDevice &file)
@@ -23,45 +30,69 @@ QString systemReason(int error, const QFileDevice &file)
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
 }
 
-QString encodeInto(QSaveFile *file, const QImage &picture, const QByteArray &format, int quality)
+QString failWriting(QSaveFile *file, int error)
 {
-    // With a device instead of a file name the writer cannot see the suffix.
-    QImageWriter writer(file, format);
-    writer.setQuality(quality);
-    errno = 0;
-    if (writer.write(picture))
-        return QString();
-    const int error = errno;
-    return file->error() != QFileDevice::NoError ? systemReason(error, *file)
-                                                 : writer.errorString();
+    const QString reason = systemReason(error, *file);
+    file->cancelWriting();
+    return reason;
 }
 
-} // namespace
-
-QString writePictureFile(const QImage &picture, const QString &path, int quality)
+QString writeBytes(const QByteArray &bytes, const QString &path)
 {
-    const QByteArray format = formatOfSuffix(path);
-    if (format.isEmpty())
-        return QImageWriter::tr("Unsupported image format");
-
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return systemReason(errno, file);
-    const QString reason = encodeInto(&file, picture, format, quality);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        return reason;
-    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size())
+        return failWriting(&file, errno);
     // Qt 5.15's commit() ignores a failed flush and would put a truncated file in place of the
     // old one, so the last buffered bytes are flushed and checked here.
     errno = 0;
-    if (!file.flush()) {
-        const QString flushReason = systemReason(errno, file);
-        file.cancelWriting();
-        return flushReason;
-    }
+    if (!file.flush())
+        return failWriting(&file, errno);
     if (!file.commit())
         return file.errorString();
     return QString();
+}
+
+QString metadataWarning(const PhotoMetadata &metadata, const QString &writeFailure)
+{
+    if (!writeFailure.isEmpty())
+        return QStringLiteral("written without the photo's metadata: %1").arg(writeFailure);
+    if (metadata.problem().isEmpty())
+        return QString();
+    if (metadata.isEmpty())
+        return QStringLiteral("written without the photo's metadata: %1").arg(metadata.problem());
+    return QStringLiteral("written with part of the photo's metadata: %1").arg(metadata.problem());
+}
+
+} // namespace
+
+PictureWriteResult writePicture(const QImage &picture, const QString &path,
+                                const PictureExportOptions &options)
+{
+    PictureWriteResult result;
+    const QByteArray format = formatOfSuffix(path);
+    if (format.isEmpty()) {
+        result.error = QImageWriter::tr("Unsupported image format");
+        return result;
+    }
+    QByteArray bytes;
+    result.error = encodePicture(picture, format, options.quality, &bytes);
+    if (!result.error.isEmpty())
+        return result;
+    if (carriesMetadata(format)) {
+        const QString failure = options.metadata.writeInto(&bytes, picture.size());
+        result.warning = metadataWarning(options.metadata, failure);
+    }
+    result.error = writeBytes(bytes, path);
+    return result;
+}
+
+QString writePictureFile(const QImage &picture, const QString &path, int quality)
+{
+    PictureExportOptions options;
+    options.quality = quality;
+    return writePicture(picture, path, options).error;
 }

@@ -1,15 +1,36 @@
 #ifndef IMAGEEXPORT_H
 #define IMAGEEXPORT_H
 
+#include "photometadata.h"
+
 #include <QString>
 
 class QImage;
 
-// Writes picture to path in the format its suffix names (png, jpg, jpeg, bmp, or another format
-// Qt can write). The file at path changes only once every byte has reached the disk: on any
-// failure an existing file stays as it was and no new one appears. Returns an empty string on
-// success, otherwise the reason, naming the system's error where there is one. A quality of
-// 0..100 goes to the encoder (JPEG); -1 keeps the encoder's default.
+struct PictureExportOptions
+{
+    // 0..100 for the JPEG encoder; -1 keeps its default.
+    int quality = -1;
+    // The photo's metadata, kept in a JPEG or PNG (a BMP carries none); nothing when empty.
+    PhotoMetadata metadata;
+};
+
+struct PictureWriteResult
+{
+    QString error; // empty when the file was written
+    QString warning; // the file was written, but without something it should carry
+};
+
+// Writes picture, whose pixels are sRGB, to path in the format its suffix names (png, jpg,
+// jpeg, bmp, or another format Qt can write): encoded in memory, given its metadata, then
+// written to a temporary file beside the target that replaces it only once every byte has
+// reached the disk. On any failure an existing file stays as it was and no new one appears;
+// the error names the system's reason where there is one. Metadata that cannot be written
+// never stops the picture: it is written without it, with a warning.
+PictureWriteResult writePicture(const QImage &picture, const QString &path,
+                                const PictureExportOptions &options);
+
+// The picture alone: writePicture without metadata. Returns the error.
 QString writePictureFile(const QImage &picture, const QString &path, int quality = -1);
 
 #endif // IMAGEEXPORT_H

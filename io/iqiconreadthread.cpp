@@ -2,7 +2,8 @@
 
 #include "imagebudget.h"
 #include "imageconversion.h"
-#include "imagefiles.h"
+#include "photometadata.h"
+#include "picturesource.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -58,10 +59,18 @@ void IQIconReadThread::run()
 
 QImage IQIconReadThread::readSmall() const
 {
-    QImageReader reader(path);
+    PictureSource source(path);
+    if (!source.open())
+        return QImage();
+    QImageReader &reader = source.reader();
     reader.setAutoTransform(true);
-    if (!hasCameraRawSuffix(path))
-        return readScaled(reader);
+    if (!source.isCameraRaw()) {
+        const QImage picture = readScaled(reader);
+        if (picture.isNull() || reader.transformation() != QImageIOHandler::TransformationNone)
+            return picture;
+        // WebP and PNG carry their orientation where only exiv2 reads it.
+        return turnedUpright(picture, PhotoMetadata::read(path).orientation());
+    }
     rawDevelopmentPermits().acquire();
     const QSemaphoreReleaser release(rawDevelopmentPermits());
     return readScaled(reader);

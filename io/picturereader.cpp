@@ -1,6 +1,9 @@
 #include "picturereader.h"
 
+#include "cmykjpeg.h"
+#include "iccconversion.h"
 #include "imagebudget.h"
+#include "picturesource.h"
 #include "smoothshrink.h"
 
 #include <QColorSpace>
@@ -13,10 +16,7 @@ namespace {
 
 QString budgetError(const QSize &size)
 {
-    return QStringLiteral("%1 x %2 pixels is more than the %3 megapixels a picture may have")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(IMAGE_PIXEL_BUDGET / 1'000'000);
+    return pixelBudgetError(size.width(), size.height());
 }
 
 const QString outOfMemory = QStringLiteral("not enough memory for the picture");
@@ -37,44 +37,102 @@ bool transformsColour(QImage::Format format)
 }
 
 // The film tables are made for sRGB: a picture tagged with another space (Adobe RGB, Display
-// P3) would be filmed on the wrong colours and shown desaturated, and its export would carry
-// the old tag over numbers that no longer match it.
-QImage toSrgb(QImage image)
+// P3, a camera's profile) would be filmed on the wrong colours and shown desaturated, and its
+// export would carry the old tag over numbers that no longer match it. Qt converts the profiles
+// it understands; Little CMS the rest, from the profile the file embeds.
+QImage toSrgb(QImage image, const QByteArray &embeddedProfile)
 {
     const QColorSpace space = image.colorSpace();
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+    if (space.isValid() && space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    if (!space.isValid() && !isConvertibleRgbProfile(embeddedProfile))
         return image;
     if (!transformsColour(image.format()))
         image = image.convertToFormat(QImage::Format_ARGB32);
-    if (!image.isNull())
+    if (image.isNull())
+        return image;
+    if (space.isValid()) {
         image.convertToColorSpace(QColorSpace::SRgb);
+        return image;
+    }
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    if (!image.isNull())
+        convertRgbToSrgb(&image, embeddedProfile);
     return image;
 }
 
-PictureReadResult failure(const QString &error)
+PictureReadResult failure(const QString &error, const PhotoMetadata &metadata = PhotoMetadata())
 {
-    return { QImage(), error };
+    return { QImage(), error, metadata };
+}
+
+// A CMYK JPEG with its press profile is decoded here; Qt's reader would convert it without.
+bool wantsCmykDecoding(PictureSource &source, const PhotoMetadata &metadata)
+{
+    return !source.isCameraRaw() && source.reader().format() == "jpeg"
+        && isConvertibleCmykProfile(metadata.iccProfile());
+}
+
+QImage readCmykJpeg(PictureSource &source, const PhotoMetadata &metadata, QString *error)
+{
+    const CmykJpeg cmyk = decodeCmykJpeg(source.fileBytes());
+    if (cmyk.samples.isEmpty()) {
+        *error = QStringLiteral("cannot read: %1").arg(cmyk.error);
+        return QImage();
+    }
+    const QImage picture = convertCmykToSrgb(
+        reinterpret_cast<const uchar *>(cmyk.samples.constData()), cmyk.width, cmyk.height,
+        cmyk.width * 4, cmyk.inverted, metadata.iccProfile());
+    if (picture.isNull()) {
+        *error = outOfMemory;
+        return picture;
+    }
+    return turnedUpright(picture, metadata.orientation());
+}
+
+QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error)
+{
+    QImageReader &reader = source.reader();
+    reader.setAutoTransform(true);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !withinPixelBudget(announced)) {
+        *error = budgetError(announced);
+        return QImage();
+    }
+    QImage read;
+    if (!reader.read(&read)) {
+        *error = source.failure();
+        return QImage();
+    }
+    // Qt applies the orientation of JPEG and TIFF files; WebP and PNG keep theirs in Exif
+    // blocks that only exiv2 reads, as does a JPEG whose tag has a type Qt does not expect.
+    if (!source.isCameraRaw() && reader.transformation() == QImageIOHandler::TransformationNone)
+        read = turnedUpright(read, metadata.orientation());
+    return read;
 }
 
 PictureReadResult readChecked(const QString &path, PictureWidth width)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize announced = reader.size();
-    if (announced.isValid() && !withinPixelBudget(announced))
-        return failure(budgetError(announced));
-
-    QImage read;
-    if (!reader.read(&read))
-        return failure(QStringLiteral("cannot read: %1").arg(reader.errorString()));
+    PictureSource source(path);
+    if (!source.open())
+        return failure(source.failure());
+    const PhotoMetadata metadata = PhotoMetadata::read(path);
+    QString error;
+    QImage read = wantsCmykDecoding(source, metadata) ? readCmykJpeg(source, metadata, &error)
+                                                      : readWithReader(source, metadata, &error);
+    if (read.isNull())
+        return failure(error.isEmpty() ? outOfMemory : error, metadata);
     if (!withinPixelBudget(read.size()))
-        return failure(budgetError(read.size()));
+        return failure(budgetError(read.size()), metadata);
 
     // Moved through, so that a decoder's RGB32 picture becomes ARGB32 in place, without a copy.
     const bool decodedOpaque = !read.hasAlphaChannel();
-    QImage image = toSrgb(std::move(read)).convertToFormat(QImage::Format_ARGB32);
+    // LibRaw develops into sRGB already; a RAW file's own profile describes its camera data.
+    const QByteArray profile = source.isCameraRaw() ? QByteArray() : metadata.iccProfile();
+    QImage image = toSrgb(std::move(read), profile).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
-        return failure(outOfMemory);
+        return failure(outOfMemory, metadata);
     if (width == PictureWidth::MultipleOfFour && image.width() % 4 != 0) {
         // Smooth scaling hands back premultiplied pixels.
         image = image
@@ -82,12 +140,12 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
-            return failure(outOfMemory);
+            return failure(outOfMemory, metadata);
     }
     // Spares the views a scan of every pixel for alpha.
     if (decodedOpaque)
         rememberOpaque(image);
-    return { image, QString() };
+    return { image, QString(), metadata };
 }
 
 } // namespace

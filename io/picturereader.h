@@ -1,15 +1,20 @@
 #ifndef PICTUREREADER_H
 #define PICTUREREADER_H
 
+#include "photometadata.h"
+
 #include <QImage>
 #include <QString>
 
-// Reads the full-resolution working picture of a file: orientation applied, converted to
-// sRGB, QImage::Format_ARGB32. A failure is data: a null image with the reason.
+// Reads the full-resolution working picture of a file: upright, whatever carries the
+// orientation; converted to sRGB from whatever profile it carries; QImage::Format_ARGB32.
+// A failure is data: a null image with the reason.
 struct PictureReadResult
 {
     QImage image;
     QString error; // empty on success
+    // What the photo carries, for an export to keep; read also when the picture fails.
+    PhotoMetadata metadata;
 };
 
 enum class PictureWidth {

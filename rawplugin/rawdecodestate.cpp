@@ -104,6 +104,35 @@ QImage imageFromJpeg(const libraw_processed_image_t &output)
     return preview.convertToFormat(QImage::Format_RGB32);
 }
 
+QString librawReason(int code)
+{
+    return QString::fromLatin1(libraw_strerror(code));
+}
+
+void reportDataError(void *state, const char *, const int offset)
+{
+    static_cast<RawDecodeState *>(state)->noteDataError(offset);
+}
+
+// How much of the bottom of the sensor data must be untouched for the data to count as ending
+// early: a decoder that runs out of data stops and leaves the rest of the buffer as it was
+// allocated, zero. Real sensors put noise, and most a black level, in every row.
+constexpr int EMPTY_TAIL_FRACTION = 16;
+
+// samplesPerRow: the row pitch in samples, padding included.
+template <typename Sample>
+bool tailIsZero(const Sample *samples, qint64 samplesPerRow, int rows)
+{
+    const int tailRows = qMax(1, rows / EMPTY_TAIL_FRACTION);
+    const Sample *tail = samples + samplesPerRow * (rows - tailRows);
+    const qint64 count = samplesPerRow * tailRows;
+    for (qint64 i = 0; i < count; ++i) {
+        if (tail[i] != 0)
+            return false;
+    }
+    return true;
+}
+
 int previewRotation(int flip)
 {
     switch (flip) {
@@ -137,13 +166,35 @@ RawDecodeState::~RawDecodeState()
     release();
 }
 
+bool RawDecodeState::fail(const QString &reason)
+{
+    lastFailure = reason;
+    return false;
+}
+
+void RawDecodeState::noteDataError(int offset)
+{
+    if (dataError)
+        return;
+    dataError = true;
+    dataErrorOffset = offset;
+    qDebug("LibRaw: %s", qPrintable(dataErrorReason()));
+}
+
+QString RawDecodeState::dataErrorReason() const
+{
+    // LibRaw's own words for the two cases.
+    return dataErrorOffset < 0 ? QStringLiteral("Unexpected end of file")
+                               : QStringLiteral("data corrupted at %1").arg(dataErrorOffset);
+}
+
 bool RawDecodeState::load(QIODevice *device)
 {
     if (!device || device->isSequential() || !device->isReadable())
-        return false;
+        return fail(QStringLiteral("the file cannot be read"));
     const qint64 position = device->pos();
     if (!device->seek(0))
-        return false;
+        return fail(QStringLiteral("the file cannot be read"));
     if (raw)
         return true;
     if (!readDevice(device) || !openWithLibRaw()) {
@@ -169,9 +220,12 @@ bool RawDecodeState::readDevice(QIODevice *device)
     // Refused before reading: readAll() of a huge file throws or, from 2 GiB on, silently
     // returns nothing.
     if (device->size() > RAW_FILE_BYTES_CAP)
-        return false;
+        return fail(QStringLiteral("the file is larger than the %1 GiB a RAW file may have")
+                        .arg(RAW_FILE_BYTES_CAP >> 30));
     fileBytes = device->readAll();
-    return !fileBytes.isEmpty() && fileBytes.size() <= RAW_FILE_BYTES_CAP;
+    if (fileBytes.isEmpty())
+        return fail(QStringLiteral("the file is empty"));
+    return fileBytes.size() <= RAW_FILE_BYTES_CAP;
 }
 
 bool RawDecodeState::openWithLibRaw()
@@ -182,12 +236,17 @@ bool RawDecodeState::openWithLibRaw()
                                                                 size_t(fileBytes.size()));
     auto processor = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     setProcessingParameters(processor->imgdata.params);
-    if (processor->open_datastream(newStream.get()) != LIBRAW_SUCCESS)
-        return false;
+    // Also keeps LibRaw from printing its own line for each damaged file.
+    processor->set_dataerror_handler(reportDataError, this);
+    dataError = false;
+    const int opened = processor->open_datastream(newStream.get());
+    if (opened != LIBRAW_SUCCESS)
+        return fail(dataError ? dataErrorReason() : librawReason(opened));
     // The header alone announces the size; a few hundred bytes can ask for gigabytes.
     const libraw_image_sizes_t &sizes = processor->imgdata.sizes;
     if (!withinRawBudget(sizes))
-        return false;
+        return fail(pixelBudgetError(qMax(sizes.width, sizes.raw_width),
+                                     qMax(sizes.height, sizes.raw_height)));
     defaultSize = QSize(sizes.width, sizes.height);
     if (sizes.flip == 5 || sizes.flip == 6)
         defaultSize.transpose();
@@ -209,8 +268,10 @@ bool RawDecodeState::read(QImage *image)
     if (!raw || !image)
         return false;
     const QSize finalSize = scaledSize.isValid() ? scaledSize : defaultSize;
-    if (finalSize.isEmpty() || !withinPixelBudget(finalSize))
-        return false;
+    if (finalSize.isEmpty())
+        return fail(QStringLiteral("no picture size"));
+    if (!withinPixelBudget(finalSize))
+        return fail(pixelBudgetError(finalSize.width(), finalSize.height()));
     const QImage unscaled = usesPreview(finalSize) ? decodePreview() : developRaw();
     if (unscaled.isNull())
         return false;
@@ -221,7 +282,7 @@ bool RawDecodeState::read(QImage *image)
     const QImage scaled = unscaled.scaled(finalSize, Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation);
     if (scaled.isNull())
-        return false;
+        return fail(QStringLiteral("not enough memory for the picture"));
     *image = scaled;
     return true;
 }
@@ -236,25 +297,75 @@ bool RawDecodeState::usesPreview(const QSize &finalSize) const
 QImage RawDecodeState::decodePreview()
 {
     qDebug("Using thumbnail");
-    if (raw->unpack_thumb() != LIBRAW_SUCCESS)
+    dataError = false;
+    const int unpacked = raw->unpack_thumb();
+    if (unpacked != LIBRAW_SUCCESS) {
+        fail(dataError ? dataErrorReason() : librawReason(unpacked));
         return QImage();
+    }
     int error = LIBRAW_SUCCESS;
     const ProcessedImage output = takeOutput(raw->dcraw_make_mem_thumb(&error));
-    if (!output || error != LIBRAW_SUCCESS)
+    if (!output || error != LIBRAW_SUCCESS || dataError) {
+        fail(dataError ? dataErrorReason() : librawReason(error));
         return QImage();
+    }
     const QImage preview = output->type == LIBRAW_IMAGE_JPEG ? imageFromJpeg(*output)
                                                              : imageFromBitmap(*output);
+    if (preview.isNull())
+        fail(QStringLiteral("the embedded preview cannot be decoded"));
     return turnedUpright(preview, raw->imgdata.sizes.flip);
 }
 
 QImage RawDecodeState::developRaw()
 {
     qDebug("Decoding raw data");
-    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+    dataError = false;
+    const int unpacked = raw->unpack();
+    if (unpacked != LIBRAW_SUCCESS) {
+        fail(dataError ? dataErrorReason() : librawReason(unpacked));
         return QImage();
+    }
+    // A picture developed from damaged or missing data is garbage (black with stripes, noise):
+    // LibRaw's report of the damage fails the read, as does a sensor buffer left empty at the
+    // bottom, where a decoder stopped without saying so.
+    if (!unpackedDataComplete())
+        return QImage();
+    const int processed = raw->dcraw_process();
+    if (processed != LIBRAW_SUCCESS || dataError) {
+        fail(dataError ? dataErrorReason() : librawReason(processed));
+        return QImage();
+    }
     int error = LIBRAW_SUCCESS;
     const ProcessedImage output = takeOutput(raw->dcraw_make_mem_image(&error));
-    if (!output || error != LIBRAW_SUCCESS)
+    if (!output || error != LIBRAW_SUCCESS) {
+        fail(librawReason(error));
         return QImage();
-    return imageFromBitmap(*output);
+    }
+    const QImage picture = imageFromBitmap(*output);
+    if (picture.isNull())
+        fail(QStringLiteral("LibRaw gave no complete picture"));
+    return picture;
+}
+
+bool RawDecodeState::unpackedDataComplete()
+{
+    if (dataError)
+        return fail(dataErrorReason());
+    const libraw_rawdata_t &data = raw->imgdata.rawdata;
+    const int rows = data.sizes.raw_height;
+    const qint64 rowBytes = data.sizes.raw_pitch;
+    if (rows <= 0 || rowBytes <= 0)
+        return fail(QStringLiteral("the file holds no sensor data"));
+    bool emptyTail = false;
+    if (data.raw_image)
+        emptyTail = tailIsZero(data.raw_image, rowBytes / 2, rows);
+    else if (data.color3_image)
+        emptyTail = tailIsZero(data.color3_image[0], rowBytes / 2, rows);
+    else if (data.color4_image)
+        emptyTail = tailIsZero(data.color4_image[0], rowBytes / 2, rows);
+    else if (data.float_image)
+        emptyTail = tailIsZero(data.float_image, rowBytes / 4, rows);
+    if (emptyTail)
+        return fail(QStringLiteral("the sensor data ends early"));
+    return true;
 }

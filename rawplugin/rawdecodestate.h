@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -29,8 +30,12 @@ public:
     bool probe(QIODevice *device);
 
     // Decodes the loaded file at scaledSize if one is set, else at defaultSize. False
-    // when LibRaw fails at any step or hands back a picture that is missing or too short.
+    // when LibRaw fails at any step, reports damaged or missing data, or hands back a picture
+    // that is missing or too short.
     bool read(QImage *image);
+
+    // Why the last load() or read() failed, in LibRaw's words where it gave some.
+    QString failure() const { return lastFailure; }
 
     // The picture's full size as displayed (turned for an upright shot); (-1, -1) until a load
     // succeeds.
@@ -38,19 +43,29 @@ public:
     // The size a reader asked for through the ScaledSize option; invalid for the full size.
     QSize scaledSize { -1, -1 };
 
+    // LibRaw's report of data it could not decode: -1 for an early end of the file, else the
+    // offset of the damage. Called from inside LibRaw's decoding.
+    void noteDataError(int offset);
+
 private:
+    bool fail(const QString &reason);
     bool readDevice(QIODevice *device);
     bool openWithLibRaw();
     void release();
     bool usesPreview(const QSize &finalSize) const;
     QImage decodePreview();
     QImage developRaw();
+    bool unpackedDataComplete();
+    QString dataErrorReason() const;
 
     // release() frees them in this order: the processor reads from the stream, which reads
     // from fileBytes.
     std::unique_ptr<LibRaw> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
     QByteArray fileBytes;
+    QString lastFailure;
+    bool dataError = false;
+    int dataErrorOffset = 0;
 };
 
 #endif // RAWDECODESTATE_H

@@ -1,10 +1,13 @@
 #include "rawiohandler.h"
 
+#include "camerarawformats.h"
 #include "rawdecodestate.h"
 
 #include <QImage>
 #include <QSize>
 #include <QVariant>
+
+#include <new>
 
 // Every entry point catches: Qt's image readers expect no exceptions, and an allocation that
 // fails inside Qt or LibRaw (a large file under memory pressure, ten thumbnail readers at
@@ -40,11 +43,22 @@ bool RawIOHandler::canRead(QIODevice *device)
 
 bool RawIOHandler::read(QImage *image)
 {
+    bool done = false;
     try {
-        return state->load(device()) && state->read(image);
+        done = state->load(device()) && state->read(image);
+    } catch (const std::bad_alloc &) {
+        return failRead(QStringLiteral("not enough memory for the picture"));
     } catch (...) {
-        return false;
+        return failRead(QStringLiteral("unexpected failure"));
     }
+    return done || failRead(state->failure());
+}
+
+bool RawIOHandler::failRead(const QString &reason)
+{
+    if (QIODevice *source = device())
+        source->setProperty(RAW_FAILURE_PROPERTY, reason);
+    return false;
 }
 
 bool RawIOHandler::supportsOption(ImageOption option) const

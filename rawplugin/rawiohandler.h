@@ -18,6 +18,7 @@ public:
     ~RawIOHandler() override;
 
     bool canRead() const override;
+    // A failed read leaves its reason on the device (RAW_FAILURE_PROPERTY).
     bool read(QImage *image) override;
 
     bool supportsOption(ImageOption option) const override;
@@ -28,6 +29,8 @@ public:
     static bool canRead(QIODevice *device);
 
 private:
+    bool failRead(const QString &reason);
+
     std::unique_ptr<RawDecodeState> state;
 };
 

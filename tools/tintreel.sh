@@ -9,7 +9,8 @@ build="$root/build"
 packages=(
     g++ make cmake pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
-    libraw-dev fonts-dejavu-core clang-format-14
+    libraw-dev libexiv2-dev liblcms2-dev libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+    fonts-dejavu-core clang-format-14
     qttranslations5-l10n desktop-file-utils appstream
 )
 

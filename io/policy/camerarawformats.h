@@ -19,4 +19,13 @@ constexpr CameraRawFormat CAMERA_RAW_FORMATS[] = {
     { "dng", "image/x-adobe-dng" },
 };
 
+// The RAW plug-in's reason for a failed read, set as this dynamic property on the device it
+// read from: Qt's image readers have no way to say why a handler failed. A reader that gives
+// the plug-in a device of its own reads it back after the failure.
+constexpr char RAW_FAILURE_PROPERTY[] = "tintreelRawFailure";
+
+// The format key under which a reader asks the plug-in for a TIFF-structured file of any name:
+// the plug-in reads every type LibRaw knows under each of its keys.
+constexpr char RAW_PROBE_FORMAT[] = "dng";
+
 #endif // CAMERARAWFORMATS_H

@@ -2,6 +2,7 @@
 #define IMAGEBUDGET_H
 
 #include <QSize>
+#include <QString>
 
 // Qt 5 has no allocation limit of its own: a file of a few hundred bytes can announce a
 // picture of tens of gigabytes, and the reader would try to allocate it. Every picture read
@@ -21,6 +22,15 @@ inline bool withinPixelBudget(qint64 width, qint64 height)
 inline bool withinPixelBudget(const QSize &size)
 {
     return withinPixelBudget(size.width(), size.height());
+}
+
+// The reason given for a picture over the budget.
+inline QString pixelBudgetError(qint64 width, qint64 height)
+{
+    return QStringLiteral("%1 x %2 pixels is more than the %3 megapixels a picture may have")
+        .arg(width)
+        .arg(height)
+        .arg(IMAGE_PIXEL_BUDGET / 1'000'000);
 }
 
 #endif // IMAGEBUDGET_H

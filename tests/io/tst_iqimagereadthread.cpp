@@ -1,11 +1,14 @@
 #include "imagefiles.h"
+#include "iqiconreadthread.h"
 #include "iqimagereadthread.h"
+#include "photofixtures.h"
 #include "picturereader.h"
 #include "testfiles.h"
 
 #include <QColorSpace>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
@@ -22,8 +25,17 @@ private slots:
     void reading();
     void widthsBecomeMultiplesOfFour_data();
     void widthsBecomeMultiplesOfFour();
+    void refusals_data();
+    void refusals();
+    void tiffStructuredRawIsDeveloped();
+    void orientationFromExif_data();
+    void orientationFromExif();
+    void thumbnailsUpright_data();
+    void thumbnailsUpright();
     void colourSpacesBecomeSrgb_data();
     void colourSpacesBecomeSrgb();
+    void profileQtCannotApply();
+    void cmykJpegWithPressProfile();
     void threadDeliversOnce_data();
     void threadDeliversOnce();
     void acceptance_data();
@@ -44,6 +56,10 @@ void tst_IQImageReadThread::initTestCase()
     QVERIFY(writeFile(dir.filePath("plain-text.nef"), "plain text\n"));
     QVERIFY(writeFile(dir.filePath("Unknown.CR3"), QByteArray(300, '\x5a')));
     QVERIFY(QFile::copy(testData("testorig.jpg"), dir.filePath("UPPER.JPG")));
+    QVERIFY(QFile::copy(testData("canon-350d-shell.dng"), dir.filePath("dng-shell.tif")));
+    // Sparse: it takes no room on the disk.
+    QFile huge(dir.filePath("huge.nef"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 30) + 1));
 }
 
 void tst_IQImageReadThread::reading_data()
@@ -70,24 +86,21 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("BMP") << material("bmp/ljt_shira_bird8_192x144.bmp") << QSize(192, 144) << "";
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
                                 << QSize(320, 211) << "";
-    QTest::newRow("WebP") << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(3648, 2736)
-                          << "";
+    QTest::newRow("WebP turned upright by its Exif orientation")
+        << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(2736, 3648) << "";
+    QTest::newRow("JPEG whose orientation tag has an unexpected type, upright")
+        << material("orientation/gdk_panasonic-gf1_640x428_o6.jpg") << QSize(428, 640) << "";
     QTest::newRow("DNG developed in full")
         << testData("lg-g4-600x338.dng") << QSize(600, 338) << "";
     QTest::newRow("DNG shot upright")
         << testData("lg-g4-600x338-orientation6.dng") << QSize(340, 600) << "";
     QTest::newRow("CR2 developed in full")
         << material("raw/rawtran_canon-eos30d_IMG_5952.CR2") << QSize(3524, 2348) << "";
-    QTest::newRow("CR2 cut in its raw data")
-        << material("derived/IMG_5952_truncated_1MiB.CR2") << QSize() << "cannot read";
-    QTest::newRow("text named .nef")
-        << material("derived/plain-text_named.nef") << QSize() << "cannot read";
     QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
                                << QSize(500, 333) << "";
 
-    QTest::newRow("missing file") << dir.filePath("missing.jpg") << QSize() << "File not found";
-    QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "cannot read";
-    QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "cannot read";
+    QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "not a picture";
+    QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "not a picture";
     QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
     QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize() << "cannot read";
     QTest::newRow("JPEG bomb 64250 x 64250")
@@ -148,6 +161,129 @@ void tst_IQImageReadThread::widthsBecomeMultiplesOfFour()
     QCOMPARE(readPicture(path, PictureWidth::AsRead).image.width(), width);
 }
 
+void tst_IQImageReadThread::refusals_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+
+    const QString cannotDevelop = QStringLiteral("LibRaw cannot develop this RAW file: ");
+    QTest::newRow("missing file") << dir.filePath("missing.jpg") << "file not found";
+    QTest::newRow("folder") << dir.path() << "a folder, not a picture";
+    QTest::newRow("DNG whose strip is cut to 22 bytes")
+        << testData("canon-350d-shell.dng") << cannotDevelop + "the sensor data ends early";
+    QTest::newRow("DNG shell named .tif, not its 8 x 8 preview")
+        << dir.filePath("dng-shell.tif") << cannotDevelop + "the sensor data ends early";
+    QTest::newRow("CR3 without its image data")
+        << testData("canon-m50-shell.cr3") << cannotDevelop + "data corrupted at 11682";
+    QTest::newRow("NEF without its image data")
+        << testData("nikon-d70-shell.nef") << cannotDevelop + "data corrupted at 1378";
+    QTest::newRow("CRW shell") << testData("canon-300d-shell.crw")
+                               << cannotDevelop + "Unexpected end of file";
+    QTest::newRow("ORF header only")
+        << testData("header-only-128B.orf") << cannotDevelop + "Input/output error";
+    QTest::newRow("CR2 cut in its raw data, not its preview")
+        << material("derived/IMG_5952_truncated_1MiB.CR2")
+        << cannotDevelop + "Unexpected end of file";
+    QTest::newRow("JPEG named .cr2") << material("derived/testorig_jpeg-content_named.cr2")
+                                     << cannotDevelop + "Unsupported file format or not RAW file";
+    QTest::newRow("text named .nef")
+        << dir.filePath("plain-text.nef") << cannotDevelop + "Input/output error";
+    QTest::newRow("RAW over the size cap")
+        << dir.filePath("huge.nef")
+        << cannotDevelop + "the file is larger than the 1 GiB a RAW file may have";
+    QTest::newRow("plain text") << dir.filePath("plain.txt")
+                                << "not a picture, or of a type that cannot be read";
+}
+
+// A file that cannot be read gives no picture and one line that says why: never the small
+// preview a broken RAW file carries, never a picture of garbage developed from missing data.
+void tst_IQImageReadThread::refusals()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    if (path.startsWith(QStringLiteral(TINTREEL_MATERIAL)))
+        SKIP_UNLESS_PRESENT(path);
+    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    QVERIFY(result.image.isNull());
+    QCOMPARE(result.error, reason);
+}
+
+// A TIFF-structured camera file under a TIFF name is developed, not read as its preview.
+void tst_IQImageReadThread::tiffStructuredRawIsDeveloped()
+{
+    const QString path = dir.filePath("lg-g4.tif");
+    QVERIFY(QFile::copy(testData("lg-g4-600x338.dng"), path));
+    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.image.size(), QSize(600, 338));
+}
+
+void tst_IQImageReadThread::orientationFromExif_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("orientation");
+    for (const char *format : { "png", "webp" })
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%s, orientation %d", format, orientation)
+                << QByteArray(format) << orientation;
+}
+
+// Qt 5.15 turns JPEG and TIFF pictures upright; a PNG's or WebP's orientation sits in an Exif
+// block that only exiv2 reads.
+void tst_IQImageReadThread::orientationFromExif()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, orientation);
+    const QImage upright = asymmetricPicture(40, 24);
+    const QString path = dir.filePath(
+        QStringLiteral("o%1.%2").arg(orientation).arg(QString(format)));
+    QImageWriter writer(path, format);
+    writer.setQuality(100);
+    QVERIFY2(writer.write(storedForOrientation(upright, orientation)),
+             qPrintable(writer.errorString()));
+    QVERIFY(setExifOrientation(path, orientation));
+
+    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    QCOMPARE(read.size(), upright.size());
+    // WebP's encoder may move a level or two; a wrong turn moves them by up to 255.
+    int worst = 0;
+    for (int y = 0; y < upright.height(); ++y)
+        for (int x = 0; x < upright.width(); ++x) {
+            const QRgb a = read.pixel(x, y), b = upright.pixel(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))));
+        }
+    QVERIFY2(worst <= 8, qPrintable(QString::number(worst)));
+}
+
+void tst_IQImageReadThread::thumbnailsUpright_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << QByteArray("png");
+    QTest::newRow("webp") << QByteArray("webp");
+}
+
+void tst_IQImageReadThread::thumbnailsUpright()
+{
+    QFETCH(QByteArray, format);
+    // Landscape when upright, stored portrait: the tile shows it wider than high, with red
+    // growing to the right.
+    const QImage upright = asymmetricPicture(300, 150);
+    const QString path = dir.filePath(QStringLiteral("thumb.") + QString(format));
+    QVERIFY(storedForOrientation(upright, 6).save(path, format, 100));
+    QVERIFY(setExifOrientation(path, 6));
+
+    IQIconReadThread thread(path, 0);
+    QSignalSpy delivered(&thread, &IQIconReadThread::readFinished);
+    thread.run();
+    QCOMPARE(delivered.count(), 1);
+    const QImage tile = delivered.at(0).at(0).value<QImage>();
+    // The drawing area is 110 x 110 at x = 5: a 2 : 1 picture is 110 x 55, centred.
+    const QRgb left = tile.pixel(10, 27), right = tile.pixel(110, 27);
+    QVERIFY(qAlpha(tile.pixel(60, 5)) == 0); // above the picture
+    QVERIFY2(qRed(right) - qRed(left) > 150,
+             qPrintable(QStringLiteral("%1 %2").arg(qRed(left)).arg(qRed(right))));
+}
+
 void tst_IQImageReadThread::colourSpacesBecomeSrgb_data()
 {
     QTest::addColumn<QString>("path");
@@ -184,6 +320,59 @@ void tst_IQImageReadThread::colourSpacesBecomeSrgb()
         return sum;
     };
     QVERIFY(saturation(read) > saturation(tagged));
+}
+
+// A camera's input-class profile: Qt 5.15 does not apply it; Little CMS does.
+void tst_IQImageReadThread::profileQtCannotApply()
+{
+    const QString path = dir.filePath("camera-profile.jpg");
+    QVERIFY(asymmetricPicture(64, 48).save(path, "jpeg", 100));
+    const QByteArray profile = inputClassProfile();
+    QVERIFY(embedIccProfile(path, profile));
+    const QImage decoded = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!decoded.colorSpace().isValid()); // Qt refused the profile
+
+    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    const QImage expected = convertedRgb(profile, decoded);
+    int worst = 0, moved = 0;
+    for (int y = 0; y < read.height(); ++y)
+        for (int x = 0; x < read.width(); ++x) {
+            const QRgb a = read.pixel(x, y), b = expected.pixel(x, y), c = decoded.pixel(x, y);
+            worst = qMax(worst,
+                         qMax(qAbs(qRed(a) - qRed(b)),
+                              qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+            moved = qMax(moved, qAbs(qRed(a) - qRed(c)) + qAbs(qGreen(a) - qGreen(c)));
+        }
+    QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+    QVERIFY(moved > 20); // converted, not passed through
+}
+
+// The samples of a CMYK JPEG go through its press profile, not through Qt's own formula.
+void tst_IQImageReadThread::cmykJpegWithPressProfile()
+{
+    const QVector<QByteArray> inks = {
+        QByteArray("\xff\x00\x00\x00", 4), QByteArray("\x00\xff\x00\x00", 4),
+        QByteArray("\x00\x00\xff\x00", 4), QByteArray("\x00\x00\x00\x80", 4),
+        QByteArray("\x40\xa0\x20\x10", 4),
+    };
+    const QString path = dir.filePath("press.jpg");
+    QVERIFY(writeCmykJpeg(path, inks));
+    const QByteArray profile = swappedCmykProfile();
+    QVERIFY(!profile.isEmpty());
+    QVERIFY(embedIccProfile(path, profile));
+
+    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.image.size(), QSize(16 * inks.size(), 16));
+    for (int i = 0; i < inks.size(); ++i) {
+        const QRgb read = result.image.pixel(16 * i + 8, 8);
+        const QRgb expected = convertedCmyk(profile,
+                                            reinterpret_cast<const uchar *>(inks[i].constData()));
+        const int off = qMax(qAbs(qRed(read) - qRed(expected)),
+                             qMax(qAbs(qGreen(read) - qGreen(expected)),
+                                  qAbs(qBlue(read) - qBlue(expected))));
+        QVERIFY2(off <= 3, qPrintable(QStringLiteral("ink %1: %2 levels off").arg(i).arg(off)));
+    }
 }
 
 void tst_IQImageReadThread::threadDeliversOnce_data()

@@ -111,7 +111,7 @@ int CliBatch::run()
     const int workers = qBound(1, QThread::idealThreadCount(), qMax(1, count));
     // One picture per core when there are several; a single picture gets every core instead.
     const int engineThreads = workers > 1 ? 1 : 0;
-    QVector<QString> errors(count);
+    QVector<Outcome> outcomes(count);
     QVector<bool> done(count, false);
     std::mutex mutex;
     std::condition_variable finished;
@@ -120,9 +120,10 @@ int CliBatch::run()
     auto work = [&] {
         for (int i = next++; i < count; i = next++) {
             const Job &job = jobs.at(i);
-            const QString error = job.error.isEmpty() ? processJob(job, engineThreads) : job.error;
+            const Outcome outcome = job.error.isEmpty() ? processJob(job, engineThreads)
+                                                        : Outcome { job.error, {} };
             std::lock_guard<std::mutex> lock(mutex);
-            errors[i] = error;
+            outcomes[i] = outcome;
             done[i] = true;
             finished.notify_all();
         }
@@ -143,8 +144,8 @@ int CliBatch::run()
             std::unique_lock<std::mutex> lock(mutex);
             finished.wait(lock, [&] { return done[i]; });
         }
-        report(i, errors[i]);
-        if (!errors[i].isEmpty())
+        report(i, outcomes[i]);
+        if (!outcomes[i].error.isEmpty())
             status = 1;
     }
     for (std::thread &thread : threads)
@@ -153,10 +154,10 @@ int CliBatch::run()
     return status;
 }
 
-QString CliBatch::processJob(const Job &job, int engineThreads) const
+CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
 {
     if (identity(job.input) == identity(job.output))
-        return QStringLiteral("the output would overwrite the input");
+        return { QStringLiteral("the output would overwrite the input"), {} };
     // The same reading as the application's (pixel budget, orientation, sRGB), at the
     // picture's own width.
     const PictureReadResult read = readPicture(job.input, PictureWidth::AsRead);
@@ -170,20 +171,32 @@ QString CliBatch::processJob(const Job &job, int engineThreads) const
         error = applyFilm(settings, &image, engineThreads);
     }
     if (!error.isEmpty())
-        return error;
+        return { error, {} };
+    PictureExportOptions options;
+    options.quality = job.format == "jpg" ? settings.quality : -1;
+    // The contact sheet is a new picture, not the photo.
+    if (!settings.stripMetadata && !settings.contactSheet)
+        options.metadata = read.metadata;
     // Through a temporary file beside the target, renamed into place only when complete.
-    const QString written = writePictureFile(image, job.output,
-                                             job.format == "jpg" ? settings.quality : -1);
-    return written.isEmpty() ? QString() : QStringLiteral("cannot write: %1").arg(written);
+    const PictureWriteResult written = writePicture(image, job.output, options);
+    if (!written.error.isEmpty())
+        return { QStringLiteral("cannot write: %1").arg(written.error), {} };
+    return { QString(), written.warning };
 }
 
-void CliBatch::report(int index, const QString &error) const
+void CliBatch::report(int index, const Outcome &outcome) const
 {
     const Job &job = jobs.at(index);
     if (jobs.size() > 1 && isatty(fileno(stderr)))
         fprintf(stderr, "[%d/%d] %s\n", index + 1, int(jobs.size()), qUtf8Printable(job.input));
-    if (error.isEmpty())
-        printf("%s\n", qUtf8Printable(job.output));
-    else
-        printError(job.input, error);
+    if (!outcome.error.isEmpty()) {
+        printError(job.input, outcome.error);
+        return;
+    }
+    printf("%s\n", qUtf8Printable(job.output));
+    if (!outcome.warning.isEmpty()) {
+        // After the path on stdout, which a reader of both streams sees first.
+        fflush(stdout);
+        printError(job.input, QStringLiteral("warning: %1").arg(outcome.warning));
+    }
 }

@@ -31,11 +31,16 @@ private:
         QString format;
         QString error; // set when the job is refused before it starts
     };
+    struct Outcome
+    {
+        QString error; // empty when the output was written
+        QString warning; // written, but without something it should carry
+    };
 
     bool planSingleFile();
     void planIntoFolder();
-    QString processJob(const Job &job, int engineThreads) const;
-    void report(int index, const QString &error) const;
+    Outcome processJob(const Job &job, int engineThreads) const;
+    void report(int index, const Outcome &outcome) const;
 
     CliSettings settings;
     QVector<Job> jobs;

@@ -24,6 +24,10 @@ Applies a film look to photos.
                          (grain only with an explicit --grain)
   --sheet-levels         the contact sheet also shows every contrast, saturation and
                          toning level
+  --strip-metadata       write the pixels and the sRGB colour profile only; by default a
+                         JPEG or PNG keeps the photo's Exif, IPTC and XMP (camera, lens,
+                         exposure, date, GPS, keywords), made true for the new file
+  --verbose              also show what the picture libraries report about each file
   -h, --help, --version
 
 Exit status: 0 when every input was written, 1 when any input failed, 2 for a usage error.
@@ -58,6 +62,8 @@ CliOptionParser::CliOptionParser()
         { "list", "" },
         { "contact-sheet", "" },
         { "sheet-levels", "" },
+        { "strip-metadata", "" },
+        { "verbose", "" },
         { { "h", "help" }, "" },
         { "version", "" },
     });
@@ -100,6 +106,8 @@ bool CliOptionParser::readOptionValues()
             return fail(QStringLiteral("--%1: given more than once").arg(option));
     }
     parsed.list = parser.isSet("list");
+    parsed.verbose = parser.isSet("verbose");
+    parsed.stripMetadata = parser.isSet("strip-metadata");
     parsed.inputs = parser.positionalArguments();
     if (parsed.list)
         return true;

@@ -24,6 +24,8 @@ struct CliSettings
     bool list = false;
     bool contactSheet = false; // one input through every film, into one labelled grid
     bool sheetLevels = false; // the sheet also varies contrast, saturation and toning
+    bool stripMetadata = false; // write the pixels and the sRGB profile only
+    bool verbose = false; // show what the picture libraries say
 };
 
 #endif // CLISETTINGS_H

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QtPlugin>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,12 +20,21 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-// The tool reports its own failures, one line each; Qt's warnings (about the runtime folder
-// of the offscreen platform, say) would only add noise. TINTREEL_CLI_DEBUG shows them.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+std::atomic<bool> verbose { false };
+
+// The tool reports its own failures, one line each. What the libraries say on the way (libpng
+// and libtiff about odd chunks and tags, LibRaw about damaged data, Qt about the offscreen
+// platform's runtime folder) is shown only with --verbose or TINTREEL_CLI_DEBUG.
+void toolMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg || verbose)
         fprintf(stderr, "tintreel-cli: %s\n", qUtf8Printable(message));
+}
+
+void showLibraryMessages()
+{
+    verbose = true;
+    QLoggingCategory::setFilterRules(QStringLiteral("tintreel.libraries.debug=true"));
 }
 
 bool argumentsAsk(int argc, char **argv, const char *option)
@@ -44,8 +55,9 @@ int usageError(const QString &message)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("TINTREEL_CLI_DEBUG"))
-        qInstallMessageHandler(quietMessages);
+    qInstallMessageHandler(toolMessages);
+    if (qEnvironmentVariableIsSet("TINTREEL_CLI_DEBUG"))
+        showLibraryMessages();
     // Only the contact sheet draws text, which needs the GUI application; it never shows a
     // window.
     std::unique_ptr<QCoreApplication> app;
@@ -72,6 +84,8 @@ int main(int argc, char **argv)
         break;
     }
 
+    if (parser.settings().verbose)
+        showLibraryMessages();
     if (parser.settings().list) {
         printf("%s", qUtf8Printable(filmListing()));
         return 0;

@@ -1,0 +1,121 @@
+#include "picturesource.h"
+
+#include "camerarawformats.h"
+#include "imagefiles.h"
+#include "librarymessages.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTransform>
+
+#include <cerrno>
+#include <cstring>
+
+PictureSource::PictureSource(const QString &path) : path(path), file(path) { }
+
+PictureSource::~PictureSource() = default;
+
+bool PictureSource::open()
+{
+    routeLibraryMessages();
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        openFailure = QStringLiteral("a folder, not a picture");
+        return false;
+    }
+    if (!info.exists()) {
+        openFailure = QStringLiteral("file not found");
+        return false;
+    }
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // errno names the cause (permission denied, say); Qt's text would not.
+        const int error = errno;
+        openFailure = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                 : file.errorString();
+        return false;
+    }
+    chooseReader();
+    return true;
+}
+
+bool PictureSource::startsLikeTiff()
+{
+    const QByteArray head = file.peek(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
+}
+
+void PictureSource::chooseReader()
+{
+    // With a format given and detection off, Qt asks the plug-in of that format alone and does
+    // not fall back to a reader that recognises the content.
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (hasCameraRawSuffix(path)) {
+        cameraRaw = true;
+        imageReader = std::make_unique<QImageReader>(&file, suffix);
+        imageReader->setAutoDetectImageFormat(false);
+        return;
+    }
+    if (startsLikeTiff()) {
+        auto rawReader = std::make_unique<QImageReader>(&file, QByteArray(RAW_PROBE_FORMAT));
+        rawReader->setAutoDetectImageFormat(false);
+        // The plug-in keeps the file it opened for the read that follows.
+        if (rawReader->canRead()) {
+            cameraRaw = true;
+            imageReader = std::move(rawReader);
+            return;
+        }
+        file.seek(0);
+    }
+    imageReader = std::make_unique<QImageReader>(&file);
+}
+
+QImageReader &PictureSource::reader()
+{
+    return *imageReader;
+}
+
+QByteArray PictureSource::fileBytes()
+{
+    const qint64 position = file.pos();
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
+    file.seek(position);
+    return bytes;
+}
+
+QString PictureSource::failure() const
+{
+    if (!openFailure.isEmpty())
+        return openFailure;
+    if (!imageReader)
+        return QString();
+    const QVariant rawFailure = file.property(RAW_FAILURE_PROPERTY);
+    if (cameraRaw || rawFailure.isValid()) {
+        const QString reason = rawFailure.toString();
+        return QStringLiteral("LibRaw cannot develop this RAW file: %1")
+            .arg(reason.isEmpty() ? imageReader->errorString() : reason);
+    }
+    if (imageReader->error() == QImageReader::UnsupportedFormatError)
+        return QStringLiteral("not a picture, or of a type that cannot be read");
+    return QStringLiteral("cannot read: %1").arg(imageReader->errorString());
+}
+
+QImage turnedUpright(const QImage &picture, int orientation)
+{
+    // What each Exif orientation asks of the stored picture to be seen upright: 2 mirrored,
+    // 3 turned half round, 4 flipped, 5 flipped then turned a quarter right, 6 turned a quarter
+    // right, 7 mirrored then turned a quarter right, 8 turned a quarter left.
+    const bool mirror = orientation == 2 || orientation == 3 || orientation == 7;
+    const bool flip = orientation == 3 || orientation == 4 || orientation == 5;
+    int quarterTurns = 0;
+    if (orientation >= 5 && orientation <= 7)
+        quarterTurns = 1;
+    else if (orientation == 8)
+        quarterTurns = 3;
+    QImage upright = mirror || flip ? picture.mirrored(mirror, flip) : picture;
+    if (quarterTurns != 0)
+        upright = upright.transformed(QTransform().rotate(90 * quarterTurns),
+                                      Qt::FastTransformation);
+    return upright;
+}

@@ -1,0 +1,54 @@
+#ifndef PICTURESOURCE_H
+#define PICTURESOURCE_H
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QImageReader;
+
+// A picture file opened for reading, with the image reader that must read it. It settles what
+// Qt's choice of reader leaves open:
+// - a file with a camera RAW suffix, and a TIFF-structured file that LibRaw opens, is read by
+//   the RAW plug-in alone: when LibRaw cannot develop it, the read fails with LibRaw's reason
+//   instead of another reader showing the small preview the file carries;
+// - a missing file, a folder and a file that may not be opened are refused with that reason;
+// - a reader's failure is told in plain words: not a picture, damaged, or LibRaw's reason.
+class PictureSource
+{
+public:
+    explicit PictureSource(const QString &path);
+    ~PictureSource();
+    PictureSource(const PictureSource &) = delete;
+    PictureSource &operator=(const PictureSource &) = delete;
+
+    // Opens the file and picks its reader. False, with failure() saying why, for a file that is
+    // missing, a folder, or cannot be opened.
+    bool open();
+    // The reader, after a successful open().
+    QImageReader &reader();
+    // Whether the RAW plug-in reads it; LibRaw then applies the orientation.
+    bool isCameraRaw() const { return cameraRaw; }
+    // The whole file, for readers of their own (CMYK JPEGs); the reader's position is kept.
+    QByteArray fileBytes();
+    // Why open() or the reader failed.
+    QString failure() const;
+
+private:
+    bool startsLikeTiff();
+    void chooseReader();
+
+    QString path;
+    QFile file;
+    std::unique_ptr<QImageReader> imageReader;
+    bool cameraRaw = false;
+    QString openFailure;
+};
+
+// The picture as it is to be seen, for an Exif orientation of 1..8 that its reader did not
+// apply.
+QImage turnedUpright(const QImage &picture, int orientation);
+
+#endif // PICTURESOURCE_H

@@ -1,0 +1,232 @@
+#include "photofixtures.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+#include <lcms2.h>
+
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+
+QImage asymmetricPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 90));
+    return picture;
+}
+
+QImage storedForOrientation(const QImage &upright, int orientation)
+{
+    const int w = upright.width();
+    const int h = upright.height();
+    const bool sideways = orientation >= 5;
+    QImage stored(sideways ? h : w, sideways ? w : h, upright.format());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Where the upright pixel (x, y) lies in the stored picture.
+            QPoint from;
+            switch (orientation) {
+            case 2:
+                from = QPoint(w - 1 - x, y);
+                break;
+            case 3:
+                from = QPoint(w - 1 - x, h - 1 - y);
+                break;
+            case 4:
+                from = QPoint(x, h - 1 - y);
+                break;
+            case 5:
+                from = QPoint(y, x);
+                break;
+            case 6:
+                from = QPoint(y, w - 1 - x);
+                break;
+            case 7:
+                from = QPoint(h - 1 - y, w - 1 - x);
+                break;
+            case 8:
+                from = QPoint(h - 1 - y, x);
+                break;
+            default:
+                from = QPoint(x, y);
+                break;
+            }
+            stored.setPixel(from, upright.pixel(x, y));
+        }
+    }
+    return stored;
+}
+
+namespace {
+
+template <typename Change>
+bool changeFile(const QString &path, Change change)
+{
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        change(*image);
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "exiv2: %s\n", error.what());
+        return false;
+    }
+}
+
+QByteArray savedProfile(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    QByteArray bytes;
+    if (profile && cmsSaveProfileToMem(profile, nullptr, &size)) {
+        bytes.resize(int(size));
+        cmsSaveProfileToMem(profile, bytes.data(), &size);
+    }
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+cmsInt32Number sampleSwappedCmyk(const cmsUInt16Number ink[], cmsUInt16Number lab[], void *toLab)
+{
+    auto share = [](cmsUInt16Number value) { return 1.0 - value / 65535.0; };
+    const double white = share(ink[3]);
+    // The naive conversion would be R from cyan, G from magenta, B from yellow.
+    const cmsUInt16Number rgb[3] = {
+        cmsUInt16Number(share(ink[2]) * white * 65535 + 0.5),
+        cmsUInt16Number(share(ink[1]) * white * 65535 + 0.5),
+        cmsUInt16Number(share(ink[0]) * white * 65535 + 0.5),
+    };
+    cmsDoTransform(toLab, rgb, lab, 1);
+    return 1;
+}
+
+} // namespace
+
+bool setExifOrientation(const QString &path, int orientation)
+{
+    return changeFile(path, [orientation](Exiv2::Image &image) {
+        Exiv2::ExifData exif = image.exifData();
+        exif["Exif.Image.Orientation"] = uint16_t(orientation);
+        image.setExifData(exif);
+    });
+}
+
+bool embedIccProfile(const QString &path, const QByteArray &profile)
+{
+    return changeFile(path, [&profile](Exiv2::Image &image) {
+        Exiv2::DataBuf bytes(reinterpret_cast<const Exiv2::byte *>(profile.constData()),
+                             profile.size());
+        image.setIccProfile(bytes);
+    });
+}
+
+QByteArray inputClassProfile()
+{
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    const cmsCIExyYTRIPLE adobePrimaries = { { 0.64, 0.33, 1 },
+                                             { 0.21, 0.71, 1 },
+                                             { 0.15, 0.06, 1 } };
+    cmsToneCurve *gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsToneCurve *curves[3] = { gamma, gamma, gamma };
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &adobePrimaries, curves);
+    cmsFreeToneCurve(gamma);
+    cmsSetDeviceClass(profile, cmsSigInputClass);
+    return savedProfile(profile);
+}
+
+QByteArray swappedCmykProfile()
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(srgb, TYPE_RGB_16, lab, TYPE_Lab_16,
+                                             INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    // A lone lookup table is written as a version 2 lut16 tag.
+    cmsSetProfileVersion(profile, 2.1);
+    cmsSetDeviceClass(profile, cmsSigOutputClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsPipeline *pipeline = cmsPipelineAlloc(nullptr, 4, 3);
+    cmsStage *table = cmsStageAllocCLut16bit(nullptr, 9, 4, 3, nullptr);
+    cmsStageSampleCLut16bit(table, sampleSwappedCmyk, toLab, 0);
+    cmsPipelineInsertStage(pipeline, cmsAT_END, table);
+    cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsPipelineFree(pipeline);
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(lab);
+    return savedProfile(profile);
+}
+
+QRgb convertedCmyk(const QByteArray &bytes, const uchar ink[4])
+{
+    cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, TYPE_CMYK_8, srgb, TYPE_RGB_8,
+                                                 INTENT_PERCEPTUAL, 0);
+    uchar rgb[3] = {};
+    cmsDoTransform(transform, ink, rgb, 1);
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(profile);
+    return qRgb(rgb[0], rgb[1], rgb[2]);
+}
+
+QImage convertedRgb(const QByteArray &bytes, const QImage &picture)
+{
+    QImage result = picture.convertToFormat(QImage::Format_RGB888);
+    cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, TYPE_RGB_8, srgb, TYPE_RGB_8,
+                                                 INTENT_PERCEPTUAL, 0);
+    for (int y = 0; y < result.height(); ++y)
+        cmsDoTransform(transform, result.scanLine(y), result.scanLine(y),
+                       cmsUInt32Number(result.width()));
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(profile);
+    return result;
+}
+
+bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
+{
+    const int block = 16;
+    const int width = block * inks.size();
+    std::vector<uchar> row(std::size_t(width) * 4);
+    for (int i = 0; i < inks.size(); ++i)
+        for (int x = 0; x < block; ++x)
+            for (int c = 0; c < 4; ++c)
+                row[std::size_t(i * block + x) * 4 + c] = uchar(255 - uchar(inks[i][c]));
+
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(block);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, JCS_CMYK); // with the Adobe marker that says "inverted"
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < block; ++y) {
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}

@@ -1,0 +1,40 @@
+#ifndef PHOTOFIXTURES_H
+#define PHOTOFIXTURES_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// Small generated photos with what real ones carry: an Exif orientation in a PNG or WebP, a
+// colour profile Qt cannot apply, CMYK samples with a press profile.
+
+// A picture whose every row and column differs, so that any turn or mirror shows.
+QImage asymmetricPicture(int width, int height);
+
+// How a camera stores upright for Exif orientation 1..8: the stored pixels that a viewer
+// turns into upright. Written from the Exif definition, pixel by pixel.
+QImage storedForOrientation(const QImage &upright, int orientation);
+
+// Sets Exif.Image.Orientation of the picture file at path (any type exiv2 writes).
+bool setExifOrientation(const QString &path, int orientation);
+// Embeds an ICC profile into the picture file at path.
+bool embedIccProfile(const QString &path, const QByteArray &profile);
+
+// A matrix profile of the input class, as cameras and scanners embed, with the primaries of
+// Adobe RGB: Qt 5.15 refuses input-class profiles.
+QByteArray inputClassProfile();
+// A CMYK press profile of the output class built on a lookup table; its colours are not the
+// naive ones (red and blue of the naive conversion trade places), so that a conversion that
+// ignores it shows.
+QByteArray swappedCmykProfile();
+// Little CMS's own conversion of one CMYK colour (0 = no ink) with profile to sRGB.
+QRgb convertedCmyk(const QByteArray &profile, const uchar ink[4]);
+// Little CMS's own conversion of RGB pixels with profile to sRGB.
+QImage convertedRgb(const QByteArray &profile, const QImage &picture);
+
+// Writes a CMYK JPEG of 16 x 16 blocks, one block per ink colour of inks (four bytes each,
+// 0 = no ink), stored inverted as Adobe's applications store it.
+bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks);
+
+#endif // PHOTOFIXTURES_H
