@@ -144,8 +144,6 @@ Exiv2::ExifData exifForExport(const PhotoMetadata::Blocks &blocks, const QSize &
         if (!describesOldFile(datum, blocks.makerNotesMovable))
             exif.add(datum);
     }
-    if (exif.empty())
-        return exif;
     exif["Exif.Image.Orientation"] = std::uint16_t(1);
     exif["Exif.Image.Software"] = softwareName().toStdString();
     exif["Exif.Photo.PixelXDimension"] = std::uint32_t(size.width());

@@ -1,15 +1,20 @@
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
+#include "photofixtures.h"
 #include "testfiles.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -20,10 +25,10 @@ struct CliRun
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments)
+CliRun runProgram(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(TINTREEL_CLI), arguments);
+    process.start(program, arguments);
     CliRun result;
     if (!process.waitForFinished(120000))
         return result;
@@ -31,6 +36,16 @@ CliRun runCli(const QStringList &arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+CliRun runCli(const QStringList &arguments)
+{
+    return runProgram(QStringLiteral(TINTREEL_CLI), arguments);
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split('\n', Qt::SkipEmptyParts);
 }
 
 QImage readOriented(const QString &path)
@@ -63,6 +78,14 @@ private slots:
     void listNamesFilmsLevelsAndGrains();
     void contactSheetShowsEveryFilm_data();
     void contactSheetShowsEveryFilm();
+    void metadataKeptOrStripped_data();
+    void metadataKeptOrStripped();
+    void brokenMetadataWarnsOnce();
+    void refusalsInOneLine_data();
+    void refusalsInOneLine();
+    void unreadableInputSaysPermissionDenied();
+    void libraryMessagesOnlyWhenVerbose_data();
+    void libraryMessagesOnlyWhenVerbose();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -301,7 +324,10 @@ void tst_TintreelCli::listNamesFilmsLevelsAndGrains()
         "\\n\\s*9\\s+Color Positive Film\\s+Generic Kodak Ektachrome 100VS\\s+none\\n")));
     QVERIFY(run.out.contains("Toning - Sepia Gold"));
     QVERIFY(run.out.contains("Medium Low Saturation"));
-    QCOMPARE(runCli({ "--help" }).exitCode, 0);
+    const CliRun help = runCli({ "--help" });
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("--strip-metadata"));
+    QVERIFY(help.out.contains("--verbose"));
     QVERIFY(runCli({ "--version" }).out.startsWith("tintreel-cli "));
 }
 
@@ -341,6 +367,150 @@ void tst_TintreelCli::contactSheetShowsEveryFilm()
     QImage expected = source;
     QVERIFY(copyBGRIntoImage(*bgr, &expected));
     QVERIFY(sheet.copy(12 + 239, 12 + 189, 227, 149) == expected);
+}
+
+void tst_TintreelCli::metadataKeptOrStripped_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("strip");
+    for (const char *suffix : { "jpg", "png" }) {
+        QTest::addRow("%s, kept", suffix) << suffix << false;
+        QTest::addRow("%s, --strip-metadata", suffix) << suffix << true;
+    }
+}
+
+// By default the camera, capture time and place travel with the picture; --strip-metadata
+// writes the pixels and the sRGB profile alone, for sharing without GPS.
+void tst_TintreelCli::metadataKeptOrStripped()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, strip);
+    const QString source = testData("canon-7d-gps-xmp-iptc.jpg");
+    const QString out = dir->filePath("out." + suffix);
+    QStringList arguments { "--film", "3", source, "-o", out };
+    if (strip)
+        arguments << "--strip-metadata";
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+
+    const QMap<QString, QString> entries = metadataEntries(out);
+    if (strip) {
+        QCOMPARE(entries.keys(), QStringList());
+    } else {
+        const QMap<QString, QString> original = metadataEntries(source);
+        for (const char *key : { "Exif.Image.Model", "Exif.Photo.DateTimeOriginal",
+                                 "Exif.GPSInfo.GPSLatitude", "Iptc.Application2.Keywords" })
+            QCOMPARE(entries.value(key), original.value(key));
+    }
+    QCOMPARE(QImageReader(out).read().colorSpace(), QColorSpace(QColorSpace::SRgb));
+}
+
+void tst_TintreelCli::brokenMetadataWarnsOnce()
+{
+    QByteArray jpeg = fileBytes(photo);
+    jpeg.insert(2,
+                QByteArray("\xff\xe1\x00\x20"
+                           "Exif\0\0"
+                           "MM\0\x2a\xff\xff\xff\xf0"
+                           "brokenbrokenbroken",
+                           36));
+    const QString source = dir->filePath("broken-exif.jpg");
+    QVERIFY(writeFile(source, jpeg));
+    const QString out = dir->filePath("out.jpg");
+    const CliRun run = runCli({ source, "-o", out });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), out);
+    const QStringList errors = lines(run.err);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("tintreel-cli: " + source
+                                  + ": warning: written without the photo's metadata: "),
+             qPrintable(errors[0]));
+    QCOMPARE(QImage(out).size(), QSize(227, 149));
+}
+
+void tst_TintreelCli::refusalsInOneLine_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.jpg"
+                             << "file not found";
+    QTest::newRow("folder") << "."
+                            << "a folder, not a picture";
+    QTest::newRow("DNG without its sensor data")
+        << testData("canon-350d-shell.dng")
+        << "LibRaw cannot develop this RAW file: the sensor data ends early";
+    QTest::newRow("CR3 without its image data")
+        << testData("canon-m50-shell.cr3")
+        << "LibRaw cannot develop this RAW file: data corrupted at 11682";
+    QTest::newRow("text") << "notes.png"
+                          << "not a picture, or of a type that cannot be read";
+}
+
+void tst_TintreelCli::refusalsInOneLine()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(dir->filePath("notes.png"), "not a picture at all\n"));
+    const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
+    const QString out = dir->filePath("out.png");
+    const CliRun run = runCli({ path, "-o", out });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.err), QStringList { "tintreel-cli: " + path + ": " + reason });
+    QVERIFY(!QFile::exists(out));
+}
+
+// Root reads every file, so as root the tool runs as nobody for this.
+void tst_TintreelCli::unreadableInputSaysPermissionDenied()
+{
+    QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::Permissions(0x7777)));
+    const QString locked = dir->filePath("locked.jpg");
+    QVERIFY(QFile::copy(photo, locked));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const QString out = dir->filePath("out.png");
+    CliRun run;
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv to drop the rights");
+        run = runProgram(setpriv,
+                         { "--reuid=65534", "--regid=65534", "--clear-groups",
+                           QStringLiteral(TINTREEL_CLI), locked, "-o", out });
+    } else {
+        run = runCli({ locked, "-o", out });
+    }
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.err), QStringList { "tintreel-cli: " + locked + ": Permission denied" });
+}
+
+void tst_TintreelCli::libraryMessagesOnlyWhenVerbose_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("quietLines"); // the tool's own lines
+    QTest::addColumn<QString>("library"); // a line only --verbose shows
+    QTest::newRow("TIFF with a tag libtiff does not know")
+        << "unknown-tag.tif" << 0 << "libtiff: TIFFReadDirectory: Unknown field with tag 51114";
+    QTest::newRow("CR3 without its image data")
+        << testData("canon-m50-shell.cr3") << 1 << "LibRaw: data corrupted at 11682";
+}
+
+void tst_TintreelCli::libraryMessagesOnlyWhenVerbose()
+{
+    QFETCH(QString, input);
+    QFETCH(int, quietLines);
+    QFETCH(QString, library);
+    const QString tiff = dir->filePath("unknown-tag.tif");
+    QVERIFY(asymmetricPicture(40, 30).save(tiff, "tiff"));
+    QVERIFY(setUnknownTiffTag(tiff));
+    const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
+    const QString out = dir->filePath("out.png");
+
+    const CliRun quiet = runCli({ path, "-o", out });
+    QCOMPARE(lines(quiet.err).size(), quietLines);
+    QVERIFY(!quiet.err.contains(library));
+    const CliRun verbose = runCli({ "--verbose", path, "-o", out });
+    QCOMPARE(verbose.exitCode, quiet.exitCode);
+    QVERIFY2(verbose.err.contains(library), qPrintable(verbose.err));
 }
 
 QTEST_GUILESS_MAIN(tst_TintreelCli)

@@ -117,6 +117,15 @@ bool setExifOrientation(const QString &path, int orientation)
     });
 }
 
+bool setUnknownTiffTag(const QString &path)
+{
+    return changeFile(path, [](Exiv2::Image &image) {
+        Exiv2::ExifData exif = image.exifData();
+        exif["Exif.Image.0xc7aa"] = uint32_t(7);
+        image.setExifData(exif);
+    });
+}
+
 bool embedIccProfile(const QString &path, const QByteArray &profile)
 {
     return changeFile(path, [&profile](Exiv2::Image &image) {
@@ -229,4 +238,35 @@ bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return std::fclose(file) == 0;
+}
+
+QMap<QString, QString> metadataEntries(const QString &path)
+{
+    QMap<QString, QString> entries;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        for (const Exiv2::Exifdatum &datum : image->exifData())
+            entries.insert(QString::fromStdString(datum.key()),
+                           QString::fromStdString(datum.print()));
+        for (const Exiv2::Iptcdatum &datum : image->iptcData())
+            entries.insert(QString::fromStdString(datum.key()),
+                           QString::fromStdString(datum.print()));
+        for (const Exiv2::Xmpdatum &datum : image->xmpData())
+            entries.insert(QString::fromStdString(datum.key()),
+                           QString::fromStdString(datum.print()));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "exiv2: %s\n", error.what());
+    }
+    return entries;
+}
+
+bool setXmpText(const QString &path, const char *key, const QString &value)
+{
+    return changeFile(path, [&](Exiv2::Image &image) {
+        Exiv2::XmpData xmp = image.xmpData();
+        xmp[key] = value.toStdString();
+        image.setXmpData(xmp);
+    });
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -18,6 +19,8 @@ QImage storedForOrientation(const QImage &upright, int orientation);
 
 // Sets Exif.Image.Orientation of the picture file at path (any type exiv2 writes).
 bool setExifOrientation(const QString &path, int orientation);
+// Gives the TIFF at path a tag that libtiff does not know (0xc7aa), which it warns about.
+bool setUnknownTiffTag(const QString &path);
 // Embeds an ICC profile into the picture file at path.
 bool embedIccProfile(const QString &path, const QByteArray &profile);
 
@@ -32,6 +35,13 @@ QByteArray swappedCmykProfile();
 QRgb convertedCmyk(const QByteArray &profile, const uchar ink[4]);
 // Little CMS's own conversion of RGB pixels with profile to sRGB.
 QImage convertedRgb(const QByteArray &profile, const QImage &picture);
+
+// Every Exif, IPTC and XMP entry of the file at path as key and printed value (exiv2's
+// interpretation, as its command-line tool prints it); empty when there is none or the file
+// cannot be read.
+QMap<QString, QString> metadataEntries(const QString &path);
+// Sets an XMP property (a text) of the picture file at path.
+bool setXmpText(const QString &path, const char *key, const QString &value);
 
 // Writes a CMYK JPEG of 16 x 16 blocks, one block per ink colour of inks (four bytes each,
 // 0 = no ink), stored inverted as Adobe's applications store it.

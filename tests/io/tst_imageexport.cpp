@@ -2,6 +2,7 @@
 #include "imageexport.h"
 #include "iqsettings.h"
 #include "modalscript.h"
+#include "pictureencoding.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
 
@@ -56,6 +57,14 @@ QByteArray encoded(const QImage &picture, const char *format)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, format).write(picture);
     return bytes;
+}
+
+// The size of the file the export writes for picture under fileName.
+qint64 exportedSize(const QImage &picture, const QString &fileName)
+{
+    QByteArray bytes;
+    encodePicture(picture, QFileInfo(fileName).suffix().toLower().toLatin1(), -1, &bytes);
+    return bytes.size();
 }
 
 qint64 roundedUpToPages(qint64 bytes)
@@ -185,6 +194,8 @@ void tst_ImageExport::writeOutcomes_data()
         << Disk::FullWhileWriting << "out.png" << true << systemText(ENOSPC) << QByteArray();
     QTest::newRow("disk full in the last buffered bytes")
         << Disk::FullInTheLastBytes << "out.png" << true << systemText(ENOSPC) << QByteArray();
+    QTest::newRow("jpg, disk full in the last bytes")
+        << Disk::FullInTheLastBytes << "out.jpg" << false << systemText(ENOSPC) << QByteArray();
     QTest::newRow("file-size quota")
         << Disk::FileSizeLimit << "out.png" << true << systemText(EFBIG) << QByteArray();
 }
@@ -198,7 +209,7 @@ void tst_ImageExport::writeOutcomes()
     QFETCH(QByteArray, format);
 
     const QByteArray oldFile = overwrites ? oldPicture : QByteArray();
-    const QString folder = prepareFolder(disk, oldFile, encoded(picture, "png").size());
+    const QString folder = prepareFolder(disk, oldFile, exportedSize(picture, fileName));
     if (folder.isEmpty())
         QSKIP(qPrintable(mount->error()));
     const QString path = folder + QLatin1Char('/') + fileName;
