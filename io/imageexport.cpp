@@ -56,17 +56,6 @@ QString writeBytes(const QByteArray &bytes, const QString &path)
     return QString();
 }
 
-QString metadataWarning(const PhotoMetadata &metadata, const QString &writeFailure)
-{
-    if (!writeFailure.isEmpty())
-        return QStringLiteral("written without the photo's metadata: %1").arg(writeFailure);
-    if (metadata.problem().isEmpty())
-        return QString();
-    if (metadata.isEmpty())
-        return QStringLiteral("written without the photo's metadata: %1").arg(metadata.problem());
-    return QStringLiteral("written with part of the photo's metadata: %1").arg(metadata.problem());
-}
-
 } // namespace
 
 PictureWriteResult writePicture(const QImage &picture, const QString &path,
@@ -84,7 +73,7 @@ PictureWriteResult writePicture(const QImage &picture, const QString &path,
         return result;
     if (carriesMetadata(format)) {
         const QString failure = options.metadata.writeInto(&bytes, picture.size());
-        result.warning = metadataWarning(options.metadata, failure);
+        result.metadataProblem = failure.isEmpty() ? options.metadata.problem() : failure;
     }
     result.error = writeBytes(bytes, path);
     return result;

@@ -18,7 +18,8 @@ struct PictureExportOptions
 struct PictureWriteResult
 {
     QString error; // empty when the file was written
-    QString warning; // the file was written, but without something it should carry
+    // Why the file was written without all of the photo's metadata; empty when all was kept.
+    QString metadataProblem;
 };
 
 // Writes picture, whose pixels are sRGB, to path in the format its suffix names (png, jpg,
@@ -26,7 +27,7 @@ struct PictureWriteResult
 // written to a temporary file beside the target that replaces it only once every byte has
 // reached the disk. On any failure an existing file stays as it was and no new one appears;
 // the error names the system's reason where there is one. Metadata that cannot be written
-// never stops the picture: it is written without it, with a warning.
+// never stops the picture: it is written without it, and metadataProblem says why.
 PictureWriteResult writePicture(const QImage &picture, const QString &path,
                                 const PictureExportOptions &options);
 

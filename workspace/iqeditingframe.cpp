@@ -133,6 +133,7 @@ void IQEditingFrame::on_fileListWidget_currentRowChanged(int currentRow)
 void IQEditingFrame::readImage(const QString &path)
 {
     IQWaitingDialog dialog(this);
+    readingPath = path;
     auto *reader = new IQImageReadThread(path);
     connect(reader, &IQImageReadThread::readFinished, this, &IQEditingFrame::imageReadFinished);
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
@@ -155,6 +156,7 @@ IQEngineController *IQEditingFrame::engineController()
 
 void IQEditingFrame::imageReadFinished(const QImage &image)
 {
+    shownPath = image.isNull() ? QString() : readingPath;
     afterController->setImage(image);
     beforeController->setImage(image);
     engineController()->setImage(image);
@@ -355,7 +357,7 @@ void IQEditingFrame::syncScroll(IQImageDisplayController *displayController, int
 
 int IQEditingFrame::save()
 {
-    return exportPicture(this, *image());
+    return exportPicture(this, *image(), shownPath);
 }
 
 QImage *IQEditingFrame::image()

@@ -102,6 +102,9 @@ private:
     bool resultShown = false;
     bool zooming = false;
     QStringList filePaths;
+    // The file being read, then the file of the picture shown, whose metadata a save keeps.
+    QString readingPath;
+    QString shownPath;
     QThreadPool iconPool;
 };
 

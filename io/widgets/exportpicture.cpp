@@ -21,16 +21,31 @@ void showWriteFailure(QWidget *parent, const QString &path, const QString &reaso
     QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
 }
 
+void showMetadataProblem(QWidget *parent, const QString &path, const QString &problem)
+{
+    const QString text = QCoreApplication::translate(
+                             "IQEditingFrame",
+                             "%1 was saved, but not all of the photo's metadata was "
+                             "kept: %2")
+                             .arg(QDir::toNativeSeparators(path), problem);
+    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+}
+
 } // namespace
 
-int exportPicture(QWidget *parent, const QImage &picture)
+int exportPicture(QWidget *parent, const QImage &picture, const QString &sourcePath)
 {
     QString path;
     if (saveFileDialog(parent, lastSaveDir(), QString(), &path) != QDialog::Accepted)
         return 0;
-    const QString reason = writePictureFile(picture, path);
-    if (!reason.isEmpty())
-        showWriteFailure(parent, path, reason);
+    PictureExportOptions options;
+    if (!sourcePath.isEmpty())
+        options.metadata = PhotoMetadata::read(sourcePath);
+    const PictureWriteResult written = writePicture(picture, path, options);
+    if (!written.error.isEmpty())
+        showWriteFailure(parent, path, written.error);
+    else if (!written.metadataProblem.isEmpty())
+        showMetadataProblem(parent, path, written.metadataProblem);
     setLastSaveDir(QFileInfo(path).path());
-    return reason.isEmpty() ? 1 : 0;
+    return written.error.isEmpty() ? 1 : 0;
 }

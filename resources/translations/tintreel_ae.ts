@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>تعذّرت كتابة %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>تم حفظ %1، لكن تعذر الاحتفاظ بكل البيانات الوصفية للصورة: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 已保存，但未能保留照片的全部元数据：%2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

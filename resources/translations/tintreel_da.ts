@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Kan ikke skrive %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 blev gemt, men ikke alle fotoets metadata blev bevaret: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

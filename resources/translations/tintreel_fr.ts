@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 a été enregistré, mais les métadonnées de la photo n&apos;ont pas toutes été conservées : %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

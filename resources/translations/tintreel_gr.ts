@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>Το %1 αποθηκεύτηκε, αλλά δεν διατηρήθηκαν όλα τα μεταδεδομένα της φωτογραφίας: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 を保存しましたが、写真のメタデータの一部を保持できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 foi salvo, mas nem todos os metadados da foto foram mantidos: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 сохранён, но не все метаданные фотографии удалось сохранить: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

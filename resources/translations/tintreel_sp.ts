@@ -22,6 +22,10 @@
         <source>Cannot write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
+        <translation>%1 se ha guardado, pero no se han conservado todos los metadatos de la foto: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -424,7 +424,7 @@ void tst_TintreelCli::brokenMetadataWarnsOnce()
     const QStringList errors = lines(run.err);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith("tintreel-cli: " + source
-                                  + ": warning: written without the photo's metadata: "),
+                                  + ": warning: not all of the photo's metadata was kept: "),
              qPrintable(errors[0]));
     QCOMPARE(QImage(out).size(), QSize(227, 149));
 }

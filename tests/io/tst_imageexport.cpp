@@ -2,6 +2,7 @@
 #include "imageexport.h"
 #include "iqsettings.h"
 #include "modalscript.h"
+#include "photofixtures.h"
 #include "pictureencoding.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
@@ -113,6 +114,8 @@ private slots:
     void writeOutcomes();
     void exportOutcomes_data();
     void exportOutcomes();
+    void exportKeepsThePhotosMetadata_data();
+    void exportKeepsThePhotosMetadata();
 
 private:
     QString prepareFolder(Disk disk, const QByteArray &oldFile, qint64 newFileSize);
@@ -337,6 +340,60 @@ void tst_ImageExport::exportOutcomes()
     QCOMPARE(exportPicture(&frame, picture), 0);
     QVERIFY(script.allStepsRan());
     QCOMPARE(nextStart, remembered);
+}
+
+void tst_ImageExport::exportKeepsThePhotosMetadata_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown"); // the message box's text; none when all was kept
+    QTest::newRow("camera JPEG") << testData("canon-7d-gps-xmp-iptc.jpg") << QString();
+    QTest::newRow("broken Exif block")
+        << "broken-exif.jpg"
+        << "%1 was saved, but not all of the photo's metadata was kept: This does not look like "
+           "a TIFF image";
+}
+
+// The application's save keeps what the shown photo carries, and says so when it cannot.
+void tst_ImageExport::exportKeepsThePhotosMetadata()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    if (!QFileInfo(source).isAbsolute()) {
+        QByteArray jpeg = fileBytes(testData("testorig.jpg"));
+        jpeg.insert(2,
+                    QByteArray("\xff\xe1\x00\x20"
+                               "Exif\0\0"
+                               "MM\0\x2a\xff\xff\xff\xf0"
+                               "brokenbrokenbroken",
+                               36));
+        source = dir->filePath(source);
+        QVERIFY(writeFile(source, jpeg));
+    }
+    const QString folder = prepareFolder(Disk::Plain, QByteArray(), 0);
+    const QString path = folder + QStringLiteral("/kept.jpg");
+    QWidget frame;
+    QString shownText;
+    ModalScript script;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(folder);
+        chooseFilterAndType(dialog, 1, QStringLiteral("kept"));
+        acceptDialog(dialog);
+    });
+    if (!shown.isEmpty()) {
+        script.then<QMessageBox>([&](QMessageBox *box) {
+            shownText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    QCOMPARE(exportPicture(&frame, QImage(source), source), 1);
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QCOMPARE(shownText, shown.isEmpty() ? QString() : shown.arg(QDir::toNativeSeparators(path)));
+
+    const QMap<QString, QString> before = metadataEntries(source);
+    const QMap<QString, QString> after = metadataEntries(path);
+    for (const char *key : { "Exif.Image.Model", "Exif.GPSInfo.GPSLatitude", "Xmp.xmp.Rating" })
+        QCOMPARE(after.value(key), before.value(key));
 }
 
 QTEST_MAIN(tst_ImageExport)

@@ -112,7 +112,7 @@ void tst_PhotoMetadata::keptOnExport()
     options.metadata = read.metadata;
     const PictureWriteResult written = writePicture(read.image, output, options);
     QVERIFY2(written.error.isEmpty(), qPrintable(written.error));
-    QCOMPARE(written.warning, QString());
+    QCOMPARE(written.metadataProblem, QString());
 
     const QMap<QString, QString> before = metadataEntries(source);
     const QMap<QString, QString> after = metadataEntries(output);
@@ -151,7 +151,7 @@ void tst_PhotoMetadata::bmpCarriesNone()
     const QString output = dir.filePath("out.bmp");
     const PictureWriteResult written = writePicture(read.image, output, options);
     QCOMPARE(written.error, QString());
-    QCOMPARE(written.warning, QString());
+    QCOMPARE(written.metadataProblem, QString());
     QCOMPARE(QImage(output).size(), QSize(600, 900));
 }
 
@@ -176,8 +176,7 @@ void tst_PhotoMetadata::brokenMetadataCostsNothing()
     const QString output = dir.filePath("from-broken.jpg");
     const PictureWriteResult written = writePicture(read.image, output, options);
     QCOMPARE(written.error, QString());
-    QVERIFY2(written.warning.startsWith("written without the photo's metadata: "),
-             qPrintable(written.warning));
+    QCOMPARE(written.metadataProblem, QStringLiteral("This does not look like a TIFF image"));
     QCOMPARE(QImage(output).size(), QSize(227, 149));
 }
 

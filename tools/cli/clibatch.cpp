@@ -181,7 +181,12 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     const PictureWriteResult written = writePicture(image, job.output, options);
     if (!written.error.isEmpty())
         return { QStringLiteral("cannot write: %1").arg(written.error), {} };
-    return { QString(), written.warning };
+    if (written.metadataProblem.isEmpty())
+        return {};
+    return {
+        QString(),
+        QStringLiteral("not all of the photo's metadata was kept: %1").arg(written.metadataProblem)
+    };
 }
 
 void CliBatch::report(int index, const Outcome &outcome) const
