@@ -7,11 +7,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QIODevice>
+#include <QLoggingCategory>
 #include <QTransform>
 
 #include <climits>
 
 #include <libraw/libraw.h>
+
+// LibRaw's reports join those of the other picture libraries: debug level, off unless asked for.
+Q_LOGGING_CATEGORY(lcLibRaw, "tintreel.libraries", QtInfoMsg)
 
 namespace {
 
@@ -178,7 +182,7 @@ void RawDecodeState::noteDataError(int offset)
         return;
     dataError = true;
     dataErrorOffset = offset;
-    qDebug("LibRaw: %s", qPrintable(dataErrorReason()));
+    qCDebug(lcLibRaw, "LibRaw: %s", qPrintable(dataErrorReason()));
 }
 
 QString RawDecodeState::dataErrorReason() const
