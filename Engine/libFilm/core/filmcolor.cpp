@@ -102,24 +102,33 @@ int film_select_film_type(FilmState *state, int type)
 
 int film_select_profile(FilmState *state, int number)
 {
+    // A member address may not be formed from a null state, even to be checked later.
+    if (!state)
+        return -1;
     return selectColourTable(state, &state->profileTable, &state->profile, number,
                              FILM_PROFILE_FIRST_BLOCK, FILM_PROFILE_COUNT);
 }
 
 int film_select_contrast(FilmState *state, int level)
 {
+    if (!state)
+        return -1;
     return selectColourTable(state, &state->contrastTable, &state->contrast, level,
                              FILM_CONTRAST_FIRST_BLOCK, FILM_CONTRAST_COUNT);
 }
 
 int film_select_saturation(FilmState *state, int level)
 {
+    if (!state)
+        return -1;
     return selectColourTable(state, &state->saturationTable, &state->saturation, level,
                              FILM_SATURATION_FIRST_BLOCK, FILM_SATURATION_COUNT);
 }
 
 int film_select_special(FilmState *state, int level)
 {
+    if (!state)
+        return -1;
     return selectColourTable(state, &state->specialTable, &state->special, level,
                              FILM_SPECIAL_FIRST_BLOCK, FILM_SPECIAL_COUNT);
 }
