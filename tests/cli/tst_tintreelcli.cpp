@@ -408,15 +408,8 @@ void tst_TintreelCli::metadataKeptOrStripped()
 
 void tst_TintreelCli::brokenMetadataWarnsOnce()
 {
-    QByteArray jpeg = fileBytes(photo);
-    jpeg.insert(2,
-                QByteArray("\xff\xe1\x00\x20"
-                           "Exif\0\0"
-                           "MM\0\x2a\xff\xff\xff\xf0"
-                           "brokenbrokenbroken",
-                           36));
     const QString source = dir->filePath("broken-exif.jpg");
-    QVERIFY(writeFile(source, jpeg));
+    QVERIFY(writeFile(source, withBrokenExif(fileBytes(photo))));
     const QString out = dir->filePath("out.jpg");
     const CliRun run = runCli({ source, "-o", out });
     QCOMPARE(run.exitCode, 0);

@@ -240,6 +240,16 @@ bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
     return std::fclose(file) == 0;
 }
 
+QByteArray withBrokenExif(QByteArray jpeg)
+{
+    const QByteArray segment("\xff\xe1\x00\x20"
+                             "Exif\0\0"
+                             "MM\0\x2a\xff\xff\xff\xf0"
+                             "brokenbrokenbroken",
+                             36);
+    return jpeg.insert(2, segment);
+}
+
 QMap<QString, QString> metadataEntries(const QString &path)
 {
     QMap<QString, QString> entries;

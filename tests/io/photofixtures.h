@@ -36,6 +36,9 @@ QRgb convertedCmyk(const QByteArray &profile, const uchar ink[4]);
 // Little CMS's own conversion of RGB pixels with profile to sRGB.
 QImage convertedRgb(const QByteArray &profile, const QImage &picture);
 
+// jpeg with an Exif segment in front whose TIFF structure is garbage, which exiv2 refuses.
+QByteArray withBrokenExif(QByteArray jpeg);
+
 // Every Exif, IPTC and XMP entry of the file at path as key and printed value (exiv2's
 // interpretation, as its command-line tool prints it); empty when there is none or the file
 // cannot be read.

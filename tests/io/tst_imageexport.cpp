@@ -359,15 +359,8 @@ void tst_ImageExport::exportKeepsThePhotosMetadata()
     QFETCH(QString, source);
     QFETCH(QString, shown);
     if (!QFileInfo(source).isAbsolute()) {
-        QByteArray jpeg = fileBytes(testData("testorig.jpg"));
-        jpeg.insert(2,
-                    QByteArray("\xff\xe1\x00\x20"
-                               "Exif\0\0"
-                               "MM\0\x2a\xff\xff\xff\xf0"
-                               "brokenbrokenbroken",
-                               36));
         source = dir->filePath(source);
-        QVERIFY(writeFile(source, jpeg));
+        QVERIFY(writeFile(source, withBrokenExif(fileBytes(testData("testorig.jpg")))));
     }
     const QString folder = prepareFolder(Disk::Plain, QByteArray(), 0);
     const QString path = folder + QStringLiteral("/kept.jpg");

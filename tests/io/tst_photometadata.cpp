@@ -158,16 +158,8 @@ void tst_PhotoMetadata::bmpCarriesNone()
 // An Exif block that exiv2 cannot parse: the picture is still written, with one warning.
 void tst_PhotoMetadata::brokenMetadataCostsNothing()
 {
-    QByteArray jpeg = fileBytes(testData("testorig.jpg"));
-    // An APP1 segment that says Exif and holds no TIFF structure after its header.
-    QByteArray segment("\xff\xe1\x00\x20"
-                       "Exif\0\0"
-                       "MM\0\x2a\xff\xff\xff\xf0"
-                       "brokenbrokenbroken",
-                       36);
-    jpeg.insert(2, segment);
     const QString source = dir.filePath("broken-exif.jpg");
-    QVERIFY(writeFile(source, jpeg));
+    QVERIFY(writeFile(source, withBrokenExif(fileBytes(testData("testorig.jpg")))));
 
     const PictureReadResult read = readPicture(source, PictureWidth::AsRead);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
