@@ -1,6 +1,7 @@
 // Tintreel: gives digital photographs the look of analogue film.
 
 #include "appsetup.h"
+#include "librarymessages.h"
 #include "mainwindow.h"
 #include "singleapplication.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // Part of the single-instance key: it is set before the application object derives it.
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTREEL_VERSION));
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
+    keepReadingWarningsInTheDebugLog();
 
     QFont font;
     font.setFamily(QStringLiteral("Arial"));

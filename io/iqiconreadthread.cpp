@@ -2,6 +2,7 @@
 
 #include "imagebudget.h"
 #include "imageconversion.h"
+#include "librarymessages.h"
 #include "photometadata.h"
 #include "picturesource.h"
 
@@ -59,6 +60,7 @@ void IQIconReadThread::run()
 
 QImage IQIconReadThread::readSmall() const
 {
+    const PictureReadingScope reading;
     PictureSource source(path);
     if (!source.open())
         return QImage();

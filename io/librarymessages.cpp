@@ -13,6 +13,20 @@ Q_LOGGING_CATEGORY(lcLibraries, "tintreel.libraries", QtInfoMsg)
 
 namespace {
 
+thread_local int readingDepth = 0;
+QtMessageHandler replacedHandler = nullptr;
+
+void demoteReadingWarnings(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message)
+{
+    if (readingDepth > 0 && type == QtWarningMsg) {
+        if (lcLibraries().isDebugEnabled())
+            replacedHandler(QtDebugMsg, context, message);
+        return;
+    }
+    replacedHandler(type, context, message);
+}
+
 QByteArray formatted(const char *format, va_list arguments)
 {
     char line[1024];
@@ -44,4 +58,21 @@ void routeLibraryMessages()
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
         Exiv2::LogMsg::setHandler(exivMessage);
     });
+}
+
+void keepReadingWarningsInTheDebugLog()
+{
+    static std::once_flag installed;
+    std::call_once(installed,
+                   [] { replacedHandler = qInstallMessageHandler(demoteReadingWarnings); });
+}
+
+PictureReadingScope::PictureReadingScope()
+{
+    ++readingDepth;
+}
+
+PictureReadingScope::~PictureReadingScope()
+{
+    --readingDepth;
 }

@@ -15,4 +15,21 @@ Q_DECLARE_LOGGING_CATEGORY(lcLibraries)
 // the RAW plug-in through its own handler of LibRaw's callbacks.
 void routeLibraryMessages();
 
+// Qt's image readers pass on what libpng and libjpeg say as warnings ("Corrupt JPEG data: ..."),
+// and their other warnings (about an ICC profile Qt does not apply, say) are about the file too.
+// In the application they belong to the libraries' category with the rest: a message handler,
+// installed once, takes the warnings given on a thread while it reads a picture to that
+// category at debug level and leaves every other message to the handler it replaces.
+void keepReadingWarningsInTheDebugLog();
+
+// Marks this thread as reading a picture for as long as it lives.
+class PictureReadingScope
+{
+public:
+    PictureReadingScope();
+    ~PictureReadingScope();
+    PictureReadingScope(const PictureReadingScope &) = delete;
+    PictureReadingScope &operator=(const PictureReadingScope &) = delete;
+};
+
 #endif // LIBRARYMESSAGES_H

@@ -3,6 +3,7 @@
 #include "cmykjpeg.h"
 #include "iccconversion.h"
 #include "imagebudget.h"
+#include "librarymessages.h"
 #include "picturesource.h"
 #include "smoothshrink.h"
 
@@ -152,6 +153,7 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
 
 PictureReadResult readPicture(const QString &path, PictureWidth width)
 {
+    const PictureReadingScope reading;
     try {
         return readChecked(path, width);
     } catch (const std::bad_alloc &) {

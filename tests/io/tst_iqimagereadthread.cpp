@@ -1,6 +1,7 @@
 #include "imagefiles.h"
 #include "iqiconreadthread.h"
 #include "iqimagereadthread.h"
+#include "librarymessages.h"
 #include "photofixtures.h"
 #include "picturereader.h"
 #include "testfiles.h"
@@ -40,6 +41,8 @@ private slots:
     void threadDeliversOnce();
     void acceptance_data();
     void acceptance();
+    // Last: it installs a message handler for the rest of the process.
+    void readingWarningsGoToTheDebugLog();
 
 private:
     QTemporaryDir dir;
@@ -422,6 +425,46 @@ void tst_IQImageReadThread::acceptance()
     QFETCH(QString, path);
     QFETCH(bool, accepted);
     QCOMPARE(isSupportedImageFile(path), accepted);
+}
+
+namespace {
+
+QVector<QPair<QtMsgType, QString>> recordedMessages;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    recordedMessages.append({ type, message });
+}
+
+int countOf(QtMsgType type)
+{
+    return int(std::count_if(recordedMessages.begin(), recordedMessages.end(),
+                             [type](const auto &message) { return message.first == type; }));
+}
+
+} // namespace
+
+// What libjpeg says about a cut JPEG reaches the application's log only as debug messages of
+// the libraries' category; a warning given outside a reading stays a warning.
+void tst_IQImageReadThread::readingWarningsGoToTheDebugLog()
+{
+    qInstallMessageHandler(recordMessage);
+    keepReadingWarningsInTheDebugLog();
+    const QString cut = dir.filePath("cut.jpg");
+    QVERIFY(writeFile(cut, fileBytes(testData("testorig.jpg")).left(3000)));
+
+    QVERIFY(!readPicture(cut, PictureWidth::AsRead).image.isNull());
+    QCOMPARE(recordedMessages.size(), 0);
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tintreel.libraries.debug=true"));
+    QVERIFY(!readPicture(cut, PictureWidth::AsRead).image.isNull());
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(countOf(QtDebugMsg) > 0);
+    QCOMPARE(countOf(QtWarningMsg), 0);
+
+    qWarning("not about a picture");
+    QCOMPARE(countOf(QtWarningMsg), 1);
+    qInstallMessageHandler(nullptr);
 }
 
 QTEST_MAIN(tst_IQImageReadThread)
