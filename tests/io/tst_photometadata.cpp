@@ -86,6 +86,13 @@ void tst_PhotoMetadata::keptOnExport_data()
             << (camera + QStringList { "Exif.Photo.FNumber" });
         QTest::addRow("CR2 to %s", suffix) << material("raw/rawtran_canon-eos30d_IMG_5952.CR2")
                                            << suffix << QSize(3522, 2348) << camera;
+        QTest::addRow("WebP shot upright, with maker notes, to %s", suffix)
+            << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << suffix << QSize(2736, 3648)
+            << (camera + QStringList { "Exif.Nikon3.Quality" });
+        QTest::addRow("camera TIFF to %s", suffix)
+            << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff") << suffix << QSize(317, 211)
+            << QStringList { "Exif.Image.Make", "Exif.Image.Model", "Exif.Photo.DateTimeOriginal",
+                             "Exif.Photo.LensModel" };
         QTest::addRow("PNG with XMP to %s", suffix)
             << dir.filePath("with-xmp.png") << suffix << QSize(227, 149)
             << QStringList { "Xmp.xmp.Rating", "Xmp.dc.title" };
