@@ -128,12 +128,14 @@ int CliBatch::run()
             finished.notify_all();
         }
     };
+    // This thread reports in input order while the workers process; with one worker it does the
+    // work itself.
     std::vector<std::thread> threads;
     try {
-        for (int w = 1; w < workers; ++w)
+        for (int w = 0; w < workers && workers > 1; ++w)
             threads.emplace_back(work);
     } catch (...) {
-        // Without further threads the work is simply done by this one.
+        // With fewer threads the others simply take more of the files.
     }
 
     int status = 0;
