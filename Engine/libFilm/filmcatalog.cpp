@@ -144,6 +144,12 @@ int filmAppliedGrain(const IQFilmEngineParam &param)
     return param.grainMode - 1;
 }
 
+bool filmLookIsEmpty(const IQFilmEngineParam &param)
+{
+    return filmProfileOfParam(param) == 0 && param.contrast == 0 && param.saturation == 0
+        && param.special == 0 && filmAppliedGrain(param) == 0;
+}
+
 void filmSelectProfile(IQFilmEngineParam *param, int profile)
 {
     param->type = filmFamilyOfProfile(profile);

@@ -62,6 +62,10 @@ int filmProfileOfParam(const IQFilmEngineParam &param);
 // follows the chosen film), or the grain chosen from the list.
 int filmAppliedGrain(const IQFilmEngineParam &param);
 
+// Whether the engine leaves a picture as it is under this record: no film, no contrast,
+// saturation or toning level and no grain applied. A one-shot caller may then skip the run.
+bool filmLookIsEmpty(const IQFilmEngineParam &param);
+
 // Makes profile 0..28 the record's film as choosing it in the panel does: its family, its index
 // in the family's list, and its own grain as the record's grain. The grain mode is kept.
 void filmSelectProfile(IQFilmEngineParam *param, int profile);

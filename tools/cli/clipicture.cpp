@@ -1,6 +1,7 @@
 #include "clipicture.h"
 
 #include "applyparam.h"
+#include "filmcatalog.h"
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
@@ -21,6 +22,9 @@ QString engineError(int code)
 
 QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
 {
+    // The engine would give the same bytes back.
+    if (filmLookIsEmpty(settings.look))
+        return QString();
     std::unique_ptr<IQBGRData> bgr(bgrFromImage(*image));
     if (!bgr->data)
         return QStringLiteral("not enough memory for the picture");

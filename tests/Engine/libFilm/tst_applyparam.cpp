@@ -32,6 +32,8 @@ private slots:
     void appliedGrain();
     void recordReachesTheEngine();
     void defaultRecordUndoesEveryStage();
+    void emptyLooksLeaveThePicture_data();
+    void emptyLooksLeaveThePicture();
 };
 
 void tst_ApplyParam::selectedProfileIsTheRecordsFilm()
@@ -113,6 +115,51 @@ void tst_ApplyParam::defaultRecordUndoesEveryStage()
     QCOMPARE(applyParam(engine, makeDefaultParam()), 0);
     QCOMPARE(engine.process(result.data(), width, height, stride), 0);
     QVERIFY(result == source);
+}
+
+void tst_ApplyParam::emptyLooksLeaveThePicture_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("grainMode");
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("the default record") << 0 << FILM_GRAIN_MODE_OWN << 0 << 100 << 1.0 << true;
+    QTest::newRow("no grain, another size and intensity")
+        << 0 << FILM_GRAIN_MODE_NONE << 0 << 170 << 5.5 << true;
+    QTest::newRow("a film") << 7 << FILM_GRAIN_MODE_NONE << 0 << 100 << 1.0 << false;
+    QTest::newRow("a contrast level") << 0 << FILM_GRAIN_MODE_NONE << 1 << 100 << 1.0 << false;
+    QTest::newRow("a grain without a film")
+        << 0 << filmGrainModeOfNumber(4) << 0 << 100 << 1.0 << false;
+}
+
+// The command-line tool skips the engine for an empty look: the engine must agree that such a
+// look gives the picture back byte for byte.
+void tst_ApplyParam::emptyLooksLeaveThePicture()
+{
+    QFETCH(int, profile);
+    QFETCH(int, grainMode);
+    QFETCH(int, contrast);
+    QFETCH(int, intensity);
+    QFETCH(double, size);
+    QFETCH(bool, empty);
+    IQFilmEngineParam look = lookWith(profile, grainMode);
+    look.contrast = contrast;
+    look.intensity = intensity;
+    look.size = size;
+    QCOMPARE(filmLookIsEmpty(look), empty);
+
+    const int width = 61, height = 37, stride = 3 * width + 1;
+    std::vector<unsigned char> source(size_t(stride) * height);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<unsigned char>(i * 13 + i / 7);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(source.data(), width, height, stride), 0);
+    QCOMPARE(applyParam(engine, look), 0);
+    std::vector<unsigned char> result(source.size());
+    QCOMPARE(engine.process(result.data(), width, height, stride), 0);
+    QCOMPARE(result == source, empty);
 }
 
 QTEST_APPLESS_MAIN(tst_ApplyParam)
