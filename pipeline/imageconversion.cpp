@@ -71,9 +71,100 @@ __attribute__((target("ssse3"))) int copyOpaqueBgrPixelsSsse3(const uchar *row, 
     }
     return x;
 }
+
+// Four pixels a step, from the left: the sixteen-byte store ends four bytes into the next
+// step's three-byte place, never in bytes still to be read.
+__attribute__((target("ssse3"))) int packRowSsse3(uchar *row, int width)
+{
+    const __m128i compact = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + 3 * x),
+                         _mm_shuffle_epi8(pixels, compact));
+    }
+    return x;
+}
+
+// Four pixels a step, from the right: the sixteen-byte read takes four bytes of pixels already
+// spread, which the shuffle drops, and the store lands past every byte still to be read.
+__attribute__((target("ssse3"))) int unpackRowSsse3(uchar *row, int width)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    int x = width;
+    for (; x >= 4; x -= 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 3 * (x - 4)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + 4 * (x - 4)),
+                         _mm_or_si128(_mm_shuffle_epi8(bytes, spread), alpha));
+    }
+    return x;
+}
 #endif
 
+bool hasSsse3()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    return ssse3;
+#else
+    return false;
+#endif
+}
+
+void packRow(uchar *row, int width)
+{
+    int x = 0;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (hasSsse3())
+        x = packRowSsse3(row, width);
+#endif
+    for (; x < width; ++x) {
+        row[3 * x] = row[4 * x];
+        row[3 * x + 1] = row[4 * x + 1];
+        row[3 * x + 2] = row[4 * x + 2];
+    }
+}
+
+void unpackRow(uchar *row, int width)
+{
+    int x = width;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (hasSsse3())
+        x = unpackRowSsse3(row, width);
+#endif
+    for (--x; x >= 0; --x) {
+        const uchar blue = row[3 * x], green = row[3 * x + 1], red = row[3 * x + 2];
+        row[4 * x] = blue;
+        row[4 * x + 1] = green;
+        row[4 * x + 2] = red;
+        row[4 * x + 3] = 0xff;
+    }
+}
+
+void forEachImageRow(QImage *image, void (*work)(uchar *row, int width))
+{
+    // Rows are addressed from the detached start, so the threads never detach the image.
+    uchar *pixels = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    const int width = image->width();
+    forEachRowBand(image->height(), [=](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            work(pixels + y * bytesPerLine, width);
+    });
+}
+
 } // namespace
+
+void packBGRInPlace(QImage *image)
+{
+    forEachImageRow(image, packRow);
+}
+
+void unpackBGRInPlace(QImage *image)
+{
+    forEachImageRow(image, unpackRow);
+}
 
 void copyBGRRow(const unsigned char *row, int width, unsigned char *target, bool opaque)
 {

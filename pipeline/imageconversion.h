@@ -27,6 +27,15 @@ void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *i
 // One row of `width` pixels of that copy.
 void copyBGRRow(const unsigned char *row, int width, unsigned char *target, bool opaque);
 
+// The engine's three-byte rows inside an opaque 32-bit picture's own memory, for a look that
+// is applied once: each row's B, G, R bytes moved to the start of the row, the rows keeping
+// the picture's bytesPerLine, so that no second full-size buffer is needed. The alpha bytes
+// are overwritten; unpackBGRInPlace sets them to 255 again. On every core.
+void packBGRInPlace(QImage *image);
+// Spreads each row's three-byte pixels back to 32 bits, alpha 255: the picture as it was, with
+// whatever the engine wrote in place.
+void unpackBGRInPlace(QImage *image);
+
 // The factor that fits a picture into an area without enlarging it, less 0.001 so that the
 // scaled picture never exceeds the area; the exactly fitted size goes to the optional outputs.
 // Callers that need whole pixels truncate the outputs.

@@ -29,7 +29,20 @@ int IQFilmEngine::setSource(const unsigned char *pixels, int width, int height, 
 {
     QMutexLocker locker(&mutex);
     const int result = film_set_source(&context, pixels, width, height, stride, keepOrder);
+    recordGeometry(result, width, height);
+    return result;
+}
 
+int IQFilmEngine::setSourceInPlace(int width, int height, int stride)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_set_source_in_place(&context, width, height, stride);
+    recordGeometry(result, width, height);
+    return result;
+}
+
+void IQFilmEngine::recordGeometry(int result, int width, int height)
+{
     IQFilmEngineParam param = makeDefaultParam();
     if (result == 0) {
         const int longerSide = width > height ? width : height;
@@ -39,7 +52,6 @@ int IQFilmEngine::setSource(const unsigned char *pixels, int width, int height, 
         param.size = param.sizeFactorLow;
     }
     ownParam = param;
-    return result;
 }
 
 int IQFilmEngine::selectFromStore(int (*select)(FilmState *, int), int number,

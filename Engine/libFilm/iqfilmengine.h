@@ -23,6 +23,11 @@ public:
 
     int setSource(const unsigned char *pixels, int width, int height, int stride,
                   int keepOrder = 0);
+    // Instead of a source: the geometry of a picture that process() then changes in place,
+    // reading it from its destination, as setSource(pixels) and process(pixels) would; no copy
+    // is kept, so each process() applies the look to what the destination holds. For callers
+    // that apply one look to a picture once (the command-line tool).
+    int setSourceInPlace(int width, int height, int stride);
     int setFilmType(int type);
     int setProfile(int number);
     int setGrain(int number);
@@ -45,6 +50,9 @@ public:
     IQFilmEngineParam param() const;
 
 private:
+    // The record after a new source: the defaults with the picture-size factors of a source
+    // that was taken (result 0).
+    void recordGeometry(int result, int width, int height);
     int selectFromStore(int (*select)(FilmState *, int), int number,
                         int IQFilmEngineParam::*recorded);
     int runThreadCount(int height) const;

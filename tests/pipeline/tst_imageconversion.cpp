@@ -14,6 +14,8 @@ class tst_ImageConversion : public QObject
 private slots:
     void bgrFromImageDropsAlpha();
     void copyBackKeepsAlpha();
+    void packingInPlace_data();
+    void packingInPlace();
     void fitScale_data();
     void fitScale();
 };
@@ -76,6 +78,35 @@ void tst_ImageConversion::fitScale()
     QVERIFY(qAbs(width - fitted.width()) < 1e-9);
     QVERIFY(qAbs(height - fitted.height()) < 1e-9);
     QVERIFY(qAbs(::fitScale(picture, area) - scale) < 1e-12);
+}
+
+void tst_ImageConversion::packingInPlace_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : { 1, 2, 3, 4, 5, 7, 8, 9, 16, 33, 6000 })
+        QTest::addRow("%d wide", width) << width;
+}
+
+// Packed in place, the rows hold what bgrFromImage would give; unpacked, the picture is back.
+void tst_ImageConversion::packingInPlace()
+{
+    QFETCH(int, width);
+    const int height = 70; // more than one band of rows
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             qRgb((x * 7 + y) & 255, (x * 13 + 3 * y) & 255, (x + y * 5) & 255));
+    const std::unique_ptr<IQBGRData> expected(bgrFromImage(picture));
+
+    QImage packed = picture.copy();
+    packBGRInPlace(&packed);
+    for (int y = 0; y < height; ++y)
+        QCOMPARE(memcmp(packed.constScanLine(y),
+                        expected->data + size_t(y) * expected->bytesPerLine, size_t(3 * width)),
+                 0);
+    unpackBGRInPlace(&packed);
+    QVERIFY(packed == picture);
 }
 
 QTEST_APPLESS_MAIN(tst_ImageConversion)

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -162,8 +163,9 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
         return { QStringLiteral("the output would overwrite the input"), {} };
     // The same reading as the application's (pixel budget, orientation, sRGB), at the
     // picture's own width.
-    const PictureReadResult read = readPicture(job.input, PictureWidth::AsRead);
-    QImage image = read.image;
+    PictureReadResult read = readPicture(job.input, PictureWidth::AsRead);
+    // Moved out, so that the picture has one owner and the look changes it without a copy.
+    QImage image = std::move(read.image);
     QString error = read.error;
     if (error.isEmpty() && settings.contactSheet) {
         ContactSheet sheet(settings, settings.sheetLevels);

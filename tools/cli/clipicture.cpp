@@ -5,6 +5,7 @@
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
+#include "smoothshrink.h"
 
 #include <QImage>
 
@@ -18,20 +19,13 @@ QString engineError(int code)
                       : QStringLiteral("the film engine refused the picture (code %1)").arg(code);
 }
 
-} // namespace
-
-QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
+// The look applied once, in place on the three-byte rows: the engine keeps no copy.
+QString runLook(const CliSettings &settings, unsigned char *pixels, int width, int height,
+                int bytesPerLine, int engineThreads)
 {
-    // The engine would give the same bytes back.
-    if (filmLookIsEmpty(settings.look))
-        return QString();
-    std::unique_ptr<IQBGRData> bgr(bgrFromImage(*image));
-    if (!bgr->data)
-        return QStringLiteral("not enough memory for the picture");
-
     IQFilmEngine engine;
     engine.setThreadCount(engineThreads);
-    int result = engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
+    int result = engine.setSourceInPlace(width, height, bytesPerLine);
     if (result != 0)
         return engineError(result);
     IQFilmEngineParam look = settings.look;
@@ -40,9 +34,39 @@ QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
     result = applyParam(engine, look);
     if (result != 0)
         return engineError(result);
-    result = engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine);
-    if (result != 0)
-        return engineError(result);
-    copyBGRIntoImage(*bgr, image);
-    return QString();
+    result = engine.process(pixels, width, height, bytesPerLine);
+    return result == 0 ? QString() : engineError(result);
+}
+
+} // namespace
+
+QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
+{
+    // The engine would give the same bytes back.
+    if (filmLookIsEmpty(settings.look))
+        return QString();
+    // An opaque picture lends its own memory to the engine's three-byte rows; one with alpha
+    // keeps it and goes through a buffer of its own.
+    const bool inPicture = image->depth() == 32 && isOpaque(*image);
+    std::unique_ptr<IQBGRData> bgr;
+    unsigned char *pixels = nullptr;
+    int bytesPerLine = 0;
+    if (inPicture) {
+        packBGRInPlace(image);
+        pixels = image->bits();
+        bytesPerLine = int(image->bytesPerLine());
+    } else {
+        bgr.reset(bgrFromImage(*image));
+        if (!bgr->data)
+            return QStringLiteral("not enough memory for the picture");
+        pixels = bgr->data;
+        bytesPerLine = bgr->bytesPerLine;
+    }
+    const QString error = runLook(settings, pixels, image->width(), image->height(), bytesPerLine,
+                                  engineThreads);
+    if (inPicture)
+        unpackBGRInPlace(image);
+    else if (error.isEmpty())
+        copyBGRIntoImage(*bgr, image);
+    return error;
 }

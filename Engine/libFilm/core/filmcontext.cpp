@@ -96,10 +96,26 @@ int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, in
     return 0;
 }
 
+int film_set_source_in_place(FilmContext *ctx, int width, int height, int stride)
+{
+    film_release(ctx);
+    if (!geometryIsUsable(width, height, stride))
+        return -1;
+    FilmState *state = film_ensure_state(ctx);
+    if (!state)
+        return -1;
+    ctx->inPlace = 1;
+    state->width = ctx->width = width;
+    state->height = ctx->height = height;
+    state->stride = ctx->stride = stride;
+    state->grainSize = film_size_factor(width > height ? width : height, FILM_SIZE_SCALE_LOW);
+    return 0;
+}
+
 int film_process(FilmContext *ctx, unsigned char *destination, int width, int height, int stride)
 {
     FilmState *state = film_ensure_state(ctx);
-    if (!state || !state->source || !destination)
+    if (!state || (!state->source && !ctx->inPlace) || !destination)
         return -1;
     if (width != ctx->width || height != ctx->height || stride != ctx->stride)
         return -1;
@@ -109,7 +125,10 @@ int film_process(FilmContext *ctx, unsigned char *destination, int width, int he
         if (!ctx->output)
             return -2;
     }
-    memcpy(ctx->output, state->source, bytes);
+    if (ctx->inPlace)
+        copyRows(ctx->output, destination, ctx->height, ctx->stride, 1);
+    else
+        memcpy(ctx->output, state->source, bytes);
 
     if (state->grain != 0)
         film_grain_overlay(state, ctx->output, ctx->width, ctx->height, ctx->stride);

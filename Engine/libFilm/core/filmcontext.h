@@ -20,6 +20,12 @@ double film_size_factor(int longerSide, FilmSizeScale scale);
 int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, int height,
                     int stride, int keepOrder);
 
+// Empties the context and takes the geometry of a picture that each run then changes in place:
+// no copy is kept, a run reads its source from the destination it is given (in the row order
+// film_set_source takes by default) and writes the result over it, the same bytes that a copy
+// would have given. For one-shot callers that need the picture only once.
+int film_set_source_in_place(FilmContext *ctx, int width, int height, int stride);
+
 // Runs grain, tone table, composition and colour table on a fresh copy of the source and
 // copies the result, in the source's row order, to `destination`, whose geometry must equal
 // the source's. On failure the destination is not touched.

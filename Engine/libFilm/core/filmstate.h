@@ -46,6 +46,8 @@ struct FilmContext
     int height;
     int stride;
     FilmState *state;
+    // No source copy: each run takes its source from the destination it writes, in place.
+    int inPlace;
 };
 
 #endif // FILMSTATE_H

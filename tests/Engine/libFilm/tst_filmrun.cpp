@@ -68,11 +68,18 @@ struct Look
     double size;
 };
 
-void configure(FilmContext *ctx, const Picture &picture, const Look &look)
+// In place, the context keeps no copy: the run reads the picture from its destination.
+enum class Source { Copied, InPlace };
+
+void configure(FilmContext *ctx, const Picture &picture, const Look &look,
+               Source source = Source::Copied)
 {
-    QCOMPARE(film_set_source(ctx, picture.bytes.data(), picture.width, picture.height,
-                             picture.stride, 0),
-             0);
+    if (source == Source::InPlace)
+        QCOMPARE(film_set_source_in_place(ctx, picture.width, picture.height, picture.stride), 0);
+    else
+        QCOMPARE(film_set_source(ctx, picture.bytes.data(), picture.width, picture.height,
+                                 picture.stride, 0),
+                 0);
     FilmState *state = ctx->state;
     film_select_profile(state, look.profile);
     film_select_contrast(state, look.contrast);
@@ -83,21 +90,29 @@ void configure(FilmContext *ctx, const Picture &picture, const Look &look)
     state->grainSize = look.size;
 }
 
-std::vector<unsigned char> reference(const Picture &picture, const Look &look)
+std::vector<unsigned char> startingOutput(const Picture &picture, Source source)
+{
+    return source == Source::InPlace ? picture.bytes
+                                     : std::vector<unsigned char>(picture.bytes.size(), 0);
+}
+
+std::vector<unsigned char> reference(const Picture &picture, const Look &look,
+                                     Source source = Source::Copied)
 {
     FilmContext ctx = {};
-    configure(&ctx, picture, look);
-    std::vector<unsigned char> out(picture.bytes.size(), 0);
+    configure(&ctx, picture, look, source);
+    std::vector<unsigned char> out = startingOutput(picture, source);
     film_process(&ctx, out.data(), picture.width, picture.height, picture.stride);
     film_release(&ctx);
     return out;
 }
 
-std::vector<unsigned char> fast(const Picture &picture, const Look &look, int threads)
+std::vector<unsigned char> fast(const Picture &picture, const Look &look, int threads,
+                                Source source = Source::Copied)
 {
     FilmContext ctx = {};
-    configure(&ctx, picture, look);
-    std::vector<unsigned char> out(picture.bytes.size(), 0);
+    configure(&ctx, picture, look, source);
+    std::vector<unsigned char> out = startingOutput(picture, source);
     FilmRunPlan plan;
     if (film_run_prepare(&ctx, out.data(), picture.width, picture.height, picture.stride, threads,
                          &plan)
@@ -263,14 +278,21 @@ void tst_FilmRun::sameBytesAsTheReference()
     QFETCH(Look, look);
     const Picture picture(width, height, padding);
     const std::vector<unsigned char> expected = reference(picture, look);
+    QVERIFY2(firstDifference(reference(picture, look, Source::InPlace), expected).isEmpty(),
+             "the plain run in place");
     for (int threads : { 1, 2, 3, 7 }) {
         for (FilmSimd simd : runnableSimd()) {
             film_set_simd(simd);
-            QVERIFY2(firstDifference(fast(picture, look, threads), expected).isEmpty(),
-                     qPrintable(QStringLiteral("%1 threads, %2: %3")
-                                    .arg(threads)
-                                    .arg(film_simd_name(simd))
-                                    .arg(firstDifference(fast(picture, look, threads), expected))));
+            for (Source source : { Source::Copied, Source::InPlace }) {
+                const QString difference = firstDifference(fast(picture, look, threads, source),
+                                                           expected);
+                QVERIFY2(difference.isEmpty(),
+                         qPrintable(QStringLiteral("%1 threads, %2%3: %4")
+                                        .arg(threads)
+                                        .arg(film_simd_name(simd))
+                                        .arg(source == Source::InPlace ? ", in place" : "")
+                                        .arg(difference)));
+            }
         }
     }
     film_set_simd(FILM_SIMD_AVX512);

@@ -33,19 +33,23 @@ void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
 {
     const FilmContext *ctx = plan->ctx;
     const int width = ctx->width;
-    const unsigned char *source = ctx->state->source + size_t(y) * ctx->stride;
-    // The source copy is bottom-up: its row y is the picture's row height - 1 - y.
+    // The source copy is bottom-up: its row y is the picture's row height - 1 - y. In place,
+    // that row of the destination is the source; every kernel reads a block before it writes
+    // it and nothing past it.
     unsigned char *target = plan->destination + size_t(ctx->height - 1 - y) * ctx->stride;
+    const unsigned char *source = ctx->inPlace ? target
+                                               : ctx->state->source + size_t(y) * ctx->stride;
     if (plan->hasGrain) {
         film_noise_row(&plan->noise, &scratch->noiseRows, y, scratch->noise);
         film_grain_row(plan->gains, scratch->noise, plan->hasTable ? plan->table : nullptr, source,
                        target, width);
     } else if (plan->hasTable) {
         film_apply_packed_row(plan->table, source, target, width);
-    } else {
+    } else if (!ctx->inPlace) {
         memcpy(target, source, size_t(width) * 3);
     }
-    memcpy(target + 3 * width, source + 3 * width, size_t(ctx->stride - 3 * width));
+    if (!ctx->inPlace)
+        memcpy(target + 3 * width, source + 3 * width, size_t(ctx->stride - 3 * width));
 }
 
 } // namespace
@@ -55,7 +59,7 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
 {
     *plan = FilmRunPlan {};
     FilmState *state = film_ensure_state(ctx);
-    if (!state || !state->source || !destination)
+    if (!state || (!state->source && !ctx->inPlace) || !destination)
         return -1;
     if (width != ctx->width || height != ctx->height || stride != ctx->stride)
         return -1;

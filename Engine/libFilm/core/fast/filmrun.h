@@ -20,7 +20,7 @@ struct FilmRunScratch
 struct FilmRunPlan
 {
     const FilmContext *ctx;
-    unsigned char *destination;
+    unsigned char *destination; // also the source of an in-place context
     int hasGrain;
     FilmNoisePlan noise;
     unsigned char *gains; // the grain table, padded for the wide reads of the fast kernels
