@@ -88,6 +88,31 @@ void exivLock(void *mutex, bool lock)
         static_cast<QMutex *>(mutex)->unlock();
 }
 
+// exiv2's prefixes of the namespaces photos use.
+const char *const XMP_PREFIXES[] = {
+    "xmp",          "xmpRights", "xmpMM",          "xmpBJ",  "xmpTPg",
+    "xmpDM",        "xmpG",      "xmpGImg",        "dc",     "photoshop",
+    "crs",          "tiff",      "exif",           "exifEX", "aux",
+    "Iptc4xmpCore", "iptcExt",   "plus",           "mwg-rs", "mwg-kw",
+    "lr",           "digiKam",   "MicrosoftPhoto", "stDim",  "stEvt",
+    "stRef",        "stVer",     "stJob",          "stArea", "pdf",
+};
+
+// The XMP toolkit writes a namespace with the prefix it met first in the process: a photo whose
+// packet says "xap" for the basic namespace would make every later export say so too, and the
+// bytes of an export would depend on which photos were read before it. Registered first, the
+// standard prefixes hold.
+void registerStandardPrefixes()
+{
+    for (const char *prefix : XMP_PREFIXES) {
+        try {
+            Exiv2::XmpProperties::registerNs(Exiv2::XmpProperties::ns(prefix), prefix);
+        } catch (const std::exception &) {
+            // A prefix this exiv2 does not know is simply not pinned.
+        }
+    }
+}
+
 // The XMP toolkit must be started once, before threads use it, and told how to lock.
 void prepareExiv2()
 {
@@ -96,6 +121,7 @@ void prepareExiv2()
         routeLibraryMessages();
         static QMutex xmpMutex;
         Exiv2::XmpParser::initialize(exivLock, &xmpMutex);
+        registerStandardPrefixes();
         Exiv2::enableBMFF(true);
     });
 }

@@ -272,6 +272,19 @@ QMap<QString, QString> metadataEntries(const QString &path)
     return entries;
 }
 
+QByteArray xmpPacketOf(const QString &path)
+{
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        return QByteArray::fromStdString(image->xmpPacket());
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "exiv2: %s\n", error.what());
+        return QByteArray();
+    }
+}
+
 bool setXmpText(const QString &path, const char *key, const QString &value)
 {
     return changeFile(path, [&](Exiv2::Image &image) {

@@ -43,6 +43,8 @@ QByteArray withBrokenExif(QByteArray jpeg);
 // interpretation, as its command-line tool prints it); empty when there is none or the file
 // cannot be read.
 QMap<QString, QString> metadataEntries(const QString &path);
+// The XMP packet of the file at path as it is stored; empty without one.
+QByteArray xmpPacketOf(const QString &path);
 // Sets an XMP property (a text) of the picture file at path.
 bool setXmpText(const QString &path, const char *key, const QString &value);
 

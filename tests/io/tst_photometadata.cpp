@@ -50,6 +50,7 @@ private slots:
     void bmpCarriesNone();
     void brokenMetadataCostsNothing();
     void oversizedXmpIsSkipped();
+    void xmpPrefixesDoNotDependOnEarlierPhotos();
 
 private:
     QTemporaryDir dir;
@@ -187,6 +188,23 @@ void tst_PhotoMetadata::oversizedXmpIsSkipped()
     const PhotoMetadata metadata = PhotoMetadata::read(source);
     QCOMPARE(metadata.problem(), QStringLiteral("an XMP packet of 17 MB was skipped"));
     QVERIFY(metadata.isEmpty());
+}
+
+// A packet that calls the basic namespace "xap" (older Adobe applications) must not make this
+// or any later export say so: the bytes of an export would depend on which photos the process
+// read before.
+void tst_PhotoMetadata::xmpPrefixesDoNotDependOnEarlierPhotos()
+{
+    const QString old = testData("canon-7d-gps-xmp-iptc.jpg");
+    QVERIFY(fileBytes(old).contains("xmlns:xap="));
+    const PictureReadResult read = readPicture(old, PictureWidth::AsRead);
+    const QString output = dir.filePath("prefixes.jpg");
+    PictureExportOptions options;
+    options.metadata = read.metadata;
+    QCOMPARE(writePicture(read.image, output, options).error, QString());
+    const QByteArray packet = xmpPacketOf(output);
+    QVERIFY(packet.contains("xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\""));
+    QVERIFY(!packet.contains("xmlns:xap="));
 }
 
 QTEST_MAIN(tst_PhotoMetadata)
