@@ -4,9 +4,10 @@
 // Marks a loop written in plain C++ that the compiler also builds for AVX2, the version being
 // chosen when the program loads. Only for integer code, where every version gives the same
 // bytes. The sanitizer builds go without: the choice runs before the sanitizer's runtime is
-// ready.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) \
-    && !defined(__SANITIZE_THREAD__)
+// ready. GCC only: clang 14 names the dispatcher so that a call from another file does not
+// link.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) \
+    && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define FILM_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define FILM_CLONES_FOR_AVX2
