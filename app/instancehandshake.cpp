@@ -81,6 +81,28 @@ bool readHandshake(QIODevice &device, InstanceConnection &connection, const QStr
 }
 
 // One files message if it is complete; false to wait for more.
+// The paths of a files message, as QDataStream writes a QStringList: a 32-bit count, then the
+// strings. Qt's own reading reserves room for the count it reads before reading any string, so
+// four bytes announcing four billion paths would ask for 32 GB and end the primary; each string
+// takes at least its 32-bit length, which bounds a count the message can really hold.
+void readPaths(QDataStream &stream, qint64 messageBytes, QStringList *paths)
+{
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (qint64(count) > (messageBytes - qint64(sizeof count)) / qint64(sizeof(quint32))) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    paths->reserve(int(count));
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString path;
+        stream >> path;
+        paths->append(path);
+    }
+}
+
 bool readFilesMessage(QIODevice &device, InstanceConnection &connection, InstanceReading &reading)
 {
     if (connection.messageLength == 0) {
@@ -94,10 +116,11 @@ bool readFilesMessage(QIODevice &device, InstanceConnection &connection, Instanc
     }
     if (device.bytesAvailable() < connection.messageLength)
         return false;
-    QDataStream stream(device.read(connection.messageLength));
+    const QByteArray message = device.read(connection.messageLength);
+    QDataStream stream(message);
     versioned(stream);
     QStringList paths;
-    stream >> paths;
+    readPaths(stream, message.size(), &paths);
     connection.messageLength = 0;
     if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
         reading.close = true;

@@ -170,6 +170,16 @@ void tst_SingleApplication::badHandshakes_data()
     QTest::newRow("key claiming 4 GiB") << header(inner.size()) + inner;
     QTest::newRow("files message over the cap")
         << good + header(MAX_FILES_MESSAGE + 1) + QByteArray(64, 'x');
+    // Four bytes that announce a billion paths: Qt's own reading of a string list would reserve
+    // room for all of them first (8 GB) and end the primary.
+    QByteArray billion;
+    {
+        QDataStream stream(&billion, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_6);
+        stream << quint32(0x40000000) << QStringLiteral("a.jpg");
+    }
+    QTest::newRow("files message announcing a billion paths")
+        << good + header(billion.size()) + billion;
 }
 
 void tst_SingleApplication::badHandshakes()

@@ -1,0 +1,31 @@
+#include "fuzzsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <memory>
+
+void ensureGuiApplication()
+{
+    static std::unique_ptr<QGuiApplication> application;
+    if (application)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = { name, nullptr };
+    application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+QString writeInputFile(const QByteArray &bytes, const char *suffix)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("tintreel-fuzz-%1.%2")
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(QString::fromLatin1(suffix)));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+    return path;
+}
