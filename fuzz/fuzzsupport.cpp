@@ -4,19 +4,18 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include <cstdlib>
-#include <memory>
-
 void ensureGuiApplication()
 {
-    static std::unique_ptr<QGuiApplication> application;
+    // Never destroyed: the fuzzer leaves through exit(), when Qt's own statics are already
+    // going, and the application object would be destroyed after them.
+    static QGuiApplication *application = nullptr;
     if (application)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = { name, nullptr };
-    application = std::make_unique<QGuiApplication>(argc, argv);
+    application = new QGuiApplication(argc, argv);
 }
 
 QString writeInputFile(const QByteArray &bytes, const char *suffix)

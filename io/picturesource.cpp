@@ -35,8 +35,39 @@ bool PictureSource::open()
                                  : file.errorString();
         return false;
     }
+    if (pngAnnouncesMoreThanItHolds()) {
+        openFailure = QStringLiteral("cannot read: a PNG chunk is longer than the file");
+        return false;
+    }
     chooseReader();
     return true;
+}
+
+bool PictureSource::pngAnnouncesMoreThanItHolds()
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (file.peek(8) != signature)
+        return false;
+    // libpng reads the image data as a stream, so a file cut in it still gives what it has; any
+    // other chunk it reads into a buffer of the announced length first.
+    const qint64 size = file.size();
+    qint64 at = signature.size();
+    bool result = false;
+    while (at + 8 <= size && file.seek(at)) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            break;
+        const quint32 length = quint32(uchar(header[0])) << 24 | quint32(uchar(header[1])) << 16
+            | quint32(uchar(header[2])) << 8 | quint32(uchar(header[3]));
+        const qint64 end = at + 12 + qint64(length);
+        if (end > size) {
+            result = header.mid(4, 4) != "IDAT";
+            break;
+        }
+        at = end;
+    }
+    file.seek(0);
+    return result;
 }
 
 bool PictureSource::startsLikeTiff()

@@ -15,6 +15,8 @@ class QImageReader;
 //   the RAW plug-in alone: when LibRaw cannot develop it, the read fails with LibRaw's reason
 //   instead of another reader showing the small preview the file carries;
 // - a missing file, a folder and a file that may not be opened are refused with that reason;
+// - a PNG whose metadata chunk announces more bytes than the file holds is refused before
+//   libpng allocates the announced size (a 70-byte file can ask for gigabytes);
 // - a reader's failure is told in plain words: not a picture, damaged, or LibRaw's reason.
 class PictureSource
 {
@@ -38,6 +40,7 @@ public:
 
 private:
     bool startsLikeTiff();
+    bool pngAnnouncesMoreThanItHolds();
     void chooseReader();
 
     QString path;

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tintreel (installing whatever Debian packages are missing),
-# builds it in build/, then runs it ("run") or the whole test suite ("test").
+# builds it in build/, then runs it ("run") or the whole test suite ("test"). Two further checks
+# run in build trees of their own: "sanitize" builds the suite with the address, leak and
+# undefined-behaviour sanitizers (build-asan/) and runs it; "fuzz [SECONDS]" builds the fuzz
+# targets with clang (build-fuzz/) and runs each over its seed corpus and for SECONDS (60) of
+# fuzzing with a fixed seed, then runs what it found once more with full leak checking.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,10 +17,12 @@ packages=(
     fonts-dejavu-core clang-format-14
     qttranslations5-l10n desktop-file-utils appstream
 )
+# Only for "fuzz": clang with libFuzzer and the sanitizer runtimes.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 
 install_missing_packages() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$package")
     done
@@ -44,6 +50,62 @@ run_tests() {
     ctest --output-on-failure --parallel "$(nproc)"
 }
 
+run_sanitized_tests() {
+    local tree="$root/build-asan"
+    cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTREEL_SANITIZE=ON \
+        -DTINTREEL_BUILD_BENCH=OFF
+    cmake --build "$tree" --parallel "$(nproc)"
+    cd "$tree"
+    ctest --output-on-failure --parallel "$(nproc)"
+}
+
+# libFuzzer's limits per target: the picture reader's allocation limit is the pixel budget's
+# picture in 32 bits (800 MB) with room for the reader's own buffers, so that an allocation the
+# budget should have refused stops the run. The targets that reach LibRaw fuzz without leak
+# checking (it needs slow stack unwinding to match the suppressions of LibRaw's own leaks); the
+# replay after the run checks every input they kept.
+fuzz_options() {
+    case "$1" in
+    handshake) echo "-max_len=4096" ;;
+    rawplugin) echo "-max_len=200000 -detect_leaks=0" ;;
+    pictureread) echo "-max_len=100000 -detect_leaks=0 -malloc_limit_mb=1100" ;;
+    metadata) echo "-max_len=100000" ;;
+    *) echo "" ;;
+    esac
+}
+
+run_fuzz_smoke() {
+    local seconds=${1:-60}
+    local tree="$root/build-fuzz"
+    CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTINTREEL_FUZZ=ON -DTINTREEL_BUILD_TESTS=OFF -DTINTREEL_BUILD_BENCH=OFF
+    cmake --build "$tree" --target fuzz-targets --parallel "$(nproc)"
+    local scratch
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' RETURN
+    export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+    export QT_QPA_PLATFORM=offscreen
+    mkdir -p "$tree/artifacts"
+    local corpus name
+    for corpus in "$root"/fuzz/corpus/*/; do
+        name=$(basename "$corpus")
+        mkdir -p "$scratch/$name"
+        echo "== fuzz_$name: ${seconds} s"
+        local leaks=1
+        [[ $(fuzz_options "$name") == *-detect_leaks=0* ]] && leaks=0
+        # shellcheck disable=SC2046
+        ASAN_OPTIONS=detect_leaks=$leaks "$tree/fuzz/fuzz_$name" -seed=1 \
+            -max_total_time="$seconds" -timeout=25 -rss_limit_mb=3500 -print_final_stats=1 \
+            -artifact_prefix="$tree/artifacts/" $(fuzz_options "$name") "$scratch/$name" "$corpus" \
+            2>&1 | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|Done|==[0-9]+==|SUMMARY)"
+        echo "   replaying its $(find "$scratch/$name" "$corpus" -type f | wc -l) inputs with leak checking"
+        find "$scratch/$name" "$corpus" -type f -print0 \
+            | ASAN_OPTIONS=fast_unwind_on_malloc=0 xargs -0 -r -n 200 "$tree/fuzz/fuzz_$name" \
+                -runs=1 $(fuzz_options "$name" | sed 's/-detect_leaks=0//') > "$scratch/replay.log" 2>&1 \
+            || { tail -40 "$scratch/replay.log"; return 1; }
+    done
+}
+
 case "${1:-}" in
 run)
     shift
@@ -56,8 +118,16 @@ test)
     build_project
     run_tests
     ;;
+sanitize)
+    install_missing_packages
+    run_sanitized_tests
+    ;;
+fuzz)
+    install_missing_packages "${fuzz_packages[@]}"
+    run_fuzz_smoke "${2:-60}"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

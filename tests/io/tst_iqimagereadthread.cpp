@@ -6,6 +6,7 @@
 #include "picturereader.h"
 #include "testfiles.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QElapsedTimer>
 #include <QImageReader>
@@ -60,6 +61,16 @@ void tst_IQImageReadThread::initTestCase()
     QVERIFY(writeFile(dir.filePath("Unknown.CR3"), QByteArray(300, '\x5a')));
     QVERIFY(QFile::copy(testData("testorig.jpg"), dir.filePath("UPPER.JPG")));
     QVERIFY(QFile::copy(testData("canon-350d-shell.dng"), dir.filePath("dng-shell.tif")));
+    // A real 4 x 4 PNG with a text chunk after its image data that claims 1 GB and holds 8 bytes:
+    // libpng would allocate the gigabyte before reading.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(4, 4, QImage::Format_RGB32).save(&buffer, "png");
+    }
+    png.insert(png.size() - 12, QByteArray("\x40\x00\x00\x00zTXtRaw profile", 19));
+    QVERIFY(writeFile(dir.filePath("gigabyte-chunk.png"), png));
     // Sparse: it takes no room on the disk.
     QFile huge(dir.filePath("huge.nef"));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 30) + 1));
@@ -196,6 +207,8 @@ void tst_IQImageReadThread::refusals_data()
         << cannotDevelop + "the file is larger than the 1 GiB a RAW file may have";
     QTest::newRow("plain text") << dir.filePath("plain.txt")
                                 << "not a picture, or of a type that cannot be read";
+    QTest::newRow("PNG whose text chunk announces a gigabyte")
+        << dir.filePath("gigabyte-chunk.png") << "cannot read: a PNG chunk is longer than the file";
 }
 
 // A file that cannot be read gives no picture and one line that says why: never the small
