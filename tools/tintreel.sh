@@ -2,9 +2,10 @@
 # Sets up a Debian 12 machine for Tintreel (installing whatever Debian packages are missing),
 # builds it in build/, then runs it ("run") or the whole test suite ("test"). Two further checks
 # run in build trees of their own: "sanitize" builds the suite with the address, leak and
-# undefined-behaviour sanitizers (build-asan/) and runs it; "fuzz [SECONDS]" builds the fuzz
-# targets with clang (build-fuzz/) and runs each over its seed corpus and for SECONDS (60) of
-# fuzzing with a fixed seed, then runs what it found once more with full leak checking.
+# undefined-behaviour sanitizers (build-asan/) and runs it; "fuzz [SECONDS [TARGET...]]" builds the fuzz
+# targets with clang (build-fuzz/) and runs each (or the TARGETs named) over its corpus and for
+# SECONDS (60) of fuzzing with a fixed seed, then runs what it kept once more with full leak
+# checking.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,36 +75,53 @@ fuzz_options() {
     esac
 }
 
-run_fuzz_smoke() {
-    local seconds=${1:-60}
+# Fuzzes the named targets (all when none is named) for SECONDS each. What a target finds that
+# reaches new code stays in build-fuzz/corpus/TARGET, so a later run goes on from there; the
+# committed seeds in fuzz/corpus/ are only read.
+run_fuzzers() {
+    local seconds=$1
+    shift
     local tree="$root/build-fuzz"
     CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTINTREEL_FUZZ=ON -DTINTREEL_BUILD_TESTS=OFF -DTINTREEL_BUILD_BENCH=OFF
     cmake --build "$tree" --target fuzz-targets --parallel "$(nproc)"
-    local scratch
-    scratch=$(mktemp -d)
-    trap 'rm -rf "$scratch"' RETURN
     export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
     export QT_QPA_PLATFORM=offscreen
     mkdir -p "$tree/artifacts"
-    local corpus name
-    for corpus in "$root"/fuzz/corpus/*/; do
-        name=$(basename "$corpus")
-        mkdir -p "$scratch/$name"
-        echo "== fuzz_$name: ${seconds} s"
-        local leaks=1
-        [[ $(fuzz_options "$name") == *-detect_leaks=0* ]] && leaks=0
-        # shellcheck disable=SC2046
-        ASAN_OPTIONS=detect_leaks=$leaks "$tree/fuzz/fuzz_$name" -seed=1 \
-            -max_total_time="$seconds" -timeout=25 -rss_limit_mb=3500 -print_final_stats=1 \
-            -artifact_prefix="$tree/artifacts/" $(fuzz_options "$name") "$scratch/$name" "$corpus" \
-            2>&1 | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|Done|==[0-9]+==|SUMMARY)"
-        echo "   replaying its $(find "$scratch/$name" "$corpus" -type f | wc -l) inputs with leak checking"
-        find "$scratch/$name" "$corpus" -type f -print0 \
-            | ASAN_OPTIONS=fast_unwind_on_malloc=0 xargs -0 -r -n 200 "$tree/fuzz/fuzz_$name" \
-                -runs=1 $(fuzz_options "$name" | sed 's/-detect_leaks=0//') > "$scratch/replay.log" 2>&1 \
-            || { tail -40 "$scratch/replay.log"; return 1; }
+    local names=("$@")
+    if [ ${#names[@]} -eq 0 ]; then
+        mapfile -t names < <(find "$root/fuzz/corpus" -mindepth 1 -maxdepth 1 -type d \
+            -printf '%f\n' | sort)
+    fi
+    local name
+    for name in "${names[@]}"; do
+        fuzz_one "$tree" "$name" "$seconds"
     done
+}
+
+fuzz_one() {
+    local tree=$1 name=$2 seconds=$3
+    local fuzzer="$tree/fuzz/fuzz_$name" seeds="$root/fuzz/corpus/$name" grown="$tree/corpus/$name"
+    [ -x "$fuzzer" ] && [ -d "$seeds" ] || { echo "no fuzz target $name" >&2; return 2; }
+    mkdir -p "$grown"
+    local options leaks=1
+    options=$(fuzz_options "$name")
+    [[ $options == *-detect_leaks=0* ]] && leaks=0
+    echo "== fuzz_$name: ${seconds} s"
+    local started=$SECONDS
+    # shellcheck disable=SC2086
+    ASAN_OPTIONS=detect_leaks=$leaks /usr/bin/time -f "   %U s user, %S s system, %M KB peak" \
+        "$fuzzer" -seed=1 -max_total_time="$seconds" -timeout=25 -rss_limit_mb=3500 \
+        -print_final_stats=1 -artifact_prefix="$tree/artifacts/" $options "$grown" "$seeds" \
+        > "$tree/fuzz_$name.log" 2>&1 || { tail -60 "$tree/fuzz_$name.log"; return 1; }
+    grep -E "^(Done |stat::number_of_executed_units| +[0-9.]+ s user)" "$tree/fuzz_$name.log"
+    echo "   $((SECONDS - started)) s; replaying its $(find "$grown" "$seeds" -type f | wc -l)" \
+        "inputs with leak checking"
+    # shellcheck disable=SC2086
+    find "$grown" "$seeds" -type f -print0 \
+        | ASAN_OPTIONS=fast_unwind_on_malloc=0 xargs -0 -r -n 200 "$fuzzer" -runs=1 \
+            ${options//-detect_leaks=0/} > "$tree/replay_$name.log" 2>&1 \
+        || { tail -60 "$tree/replay_$name.log"; return 1; }
 }
 
 case "${1:-}" in
@@ -124,10 +142,11 @@ sanitize)
     ;;
 fuzz)
     install_missing_packages "${fuzz_packages[@]}"
-    run_fuzz_smoke "${2:-60}"
+    shift
+    run_fuzzers "${1:-60}" "${@:2}"
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|fuzz [SECONDS]" >&2
+    echo "usage: $0 run|test|sanitize|fuzz [SECONDS [TARGET...]]" >&2
     exit 2
     ;;
 esac
