@@ -1,6 +1,7 @@
 // Tintreel: gives digital photographs the look of analogue film.
 
 #include "appsetup.h"
+#include "imageexport.h"
 #include "librarymessages.h"
 #include "mainwindow.h"
 #include "singleapplication.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TINTREEL_VERSION));
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
     keepReadingWarningsInTheDebugLog();
+    reportFileSizeLimitAsWriteError();
 
     QFont font;
     font.setFamily(QStringLiteral("Arial"));

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -84,4 +85,9 @@ QString writePictureFile(const QImage &picture, const QString &path, int quality
     PictureExportOptions options;
     options.quality = quality;
     return writePicture(picture, path, options).error;
+}
+
+void reportFileSizeLimitAsWriteError()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -34,4 +34,10 @@ PictureWriteResult writePicture(const QImage &picture, const QString &path,
 // The picture alone: writePicture without metadata. Returns the error.
 QString writePictureFile(const QImage &picture, const QString &path, int quality = -1);
 
+// A file-size limit (ulimit -f) ends a process with SIGXFSZ at the first write past it, which
+// leaves the temporary file behind and takes the photographer's session with it. With the signal
+// ignored the write fails with EFBIG, and the writing above reports that like a full disk.
+// Programs that write pictures call this once at their start.
+void reportFileSizeLimitAsWriteError();
+
 #endif // IMAGEEXPORT_H

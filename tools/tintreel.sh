@@ -17,6 +17,7 @@ packages=(
     libraw-dev libexiv2-dev liblcms2-dev libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
     fonts-dejavu-core clang-format-14
     qttranslations5-l10n desktop-file-utils appstream
+    fiu-utils util-linux
 )
 # Only for "fuzz": clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang-14 libclang-rt-14-dev)

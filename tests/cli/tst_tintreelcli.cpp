@@ -3,11 +3,13 @@
 #include "iqfilmengine.h"
 #include "photofixtures.h"
 #include "testfiles.h"
+#include "tmpfsmount.h"
 
 #include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,9 +27,11 @@ struct CliRun
     QString err;
 };
 
-CliRun runProgram(const QString &program, const QStringList &arguments)
+CliRun runProgram(const QString &program, const QStringList &arguments,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     CliRun result;
     if (!process.waitForFinished(120000))
@@ -55,7 +59,31 @@ QImage readOriented(const QString &path)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Noise does not compress, so the size of the tool's output is known before the disk is sized.
+QImage noisePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(99);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = random.generate();
+    }
+    return picture;
+}
+
+qint64 roundedUpToPages(qint64 bytes)
+{
+    const qint64 page = TmpfsMount::pageSize();
+    return (bytes + page - 1) / page * page;
+}
+
+// How the disk under the output fails.
+enum class DiskFault { ReadOnly, FullWhileWriting, FullInTheLastBytes, FileSizeLimit, EveryWrite };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DiskFault)
 
 class tst_TintreelCli : public QObject
 {
@@ -72,6 +100,8 @@ private slots:
     void severalInputsSideBySideGiveTheSameBytes();
     void failuresLeaveExistingFilesIntact_data();
     void failuresLeaveExistingFilesIntact();
+    void diskFaultsLeaveExistingFilesIntact_data();
+    void diskFaultsLeaveExistingFilesIntact();
     void outputsThatWouldCollideAreRefused();
     void formatsFollowTheOutput_data();
     void formatsFollowTheOutput();
@@ -262,6 +292,71 @@ void tst_TintreelCli::failuresLeaveExistingFilesIntact()
     QCOMPARE(fileBytes(existing), before);
     // No temporary file is left behind either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3);
+}
+
+void tst_TintreelCli::diskFaultsLeaveExistingFilesIntact_data()
+{
+    QTest::addColumn<DiskFault>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << DiskFault::ReadOnly << "Read-only file system";
+    QTest::newRow("disk full while writing") << DiskFault::FullWhileWriting << "No space left";
+    QTest::newRow("disk full in the last bytes")
+        << DiskFault::FullInTheLastBytes << "No space left";
+    QTest::newRow("file-size limit") << DiskFault::FileSizeLimit << "File too large";
+    // Every write(2) of the process fails, its messages too: only the outcome can be checked.
+    QTest::newRow("every write failing") << DiskFault::EveryWrite << QString();
+}
+
+// The output replaces an existing file on a disk that fails: the old file stays byte for byte,
+// no temporary file is left, and the run fails, naming the system's reason.
+void tst_TintreelCli::diskFaultsLeaveExistingFilesIntact()
+{
+    QFETCH(DiskFault, fault);
+    QFETCH(QString, reason);
+    const QString input = dir->filePath("noise.png");
+    QVERIFY(noisePicture(320, 240).save(input));
+    const QString plain = dir->filePath("plain.png");
+    QCOMPARE(runCli({ input, "-o", plain }).exitCode, 0);
+    const qint64 outputSize = QFileInfo(plain).size();
+    const QByteArray before = fileBytes(photo);
+
+    TmpfsMount disk(dir->filePath("disk"));
+    QString size = QString::number(roundedUpToPages(before.size()) + 4 * outputSize);
+    if (fault == DiskFault::FullWhileWriting)
+        size = QString::number(roundedUpToPages(before.size()) + roundedUpToPages(outputSize / 2));
+    if (fault == DiskFault::FullInTheLastBytes)
+        size = QString::number(roundedUpToPages(before.size()) + roundedUpToPages(outputSize)
+                               - TmpfsMount::pageSize());
+    if (!disk.mount("size=" + size))
+        QSKIP(qPrintable(disk.error()));
+    const QString existing = disk.path() + "/out.png";
+    QVERIFY(writeFile(existing, before));
+    if (fault == DiskFault::ReadOnly)
+        QVERIFY2(disk.remount("ro"), qPrintable(disk.error()));
+
+    QString program = QStringLiteral(TINTREEL_CLI);
+    QStringList arguments { input, "-o", existing };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (fault == DiskFault::FileSizeLimit) {
+        arguments = QStringList { "--fsize=65536", "--", program } + arguments;
+        program = QStandardPaths::findExecutable("prlimit");
+    } else if (fault == DiskFault::EveryWrite) {
+        arguments = QStringList { "-x", "-c", "enable name=posix/io/rw/write,failinfo=5", program }
+            + arguments;
+        program = QStandardPaths::findExecutable("fiu-run");
+        // The fault library comes before the sanitizer's runtime in a sanitizer build.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    }
+    if (program.isEmpty())
+        QSKIP("prlimit or fiu-run is not installed");
+
+    const CliRun run = runProgram(program, arguments, environment);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    QVERIFY(!run.err.contains("Unknown error"));
+    QCOMPARE(fileBytes(existing), before);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.png" });
 }
 
 void tst_TintreelCli::outputsThatWouldCollideAreRefused()

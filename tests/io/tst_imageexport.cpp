@@ -15,8 +15,10 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,6 +118,7 @@ private slots:
     void exportOutcomes();
     void exportKeepsThePhotosMetadata_data();
     void exportKeepsThePhotosMetadata();
+    void everyWriteFailingKeepsTheOldFile();
 
 private:
     QString prepareFolder(Disk disk, const QByteArray &oldFile, qint64 newFileSize);
@@ -387,6 +390,41 @@ void tst_ImageExport::exportKeepsThePhotosMetadata()
     const QMap<QString, QString> after = metadataEntries(path);
     for (const char *key : { "Exif.Image.Model", "Exif.GPSInfo.GPSLatitude", "Xmp.xmp.Rating" })
         QCOMPARE(after.value(key), before.value(key));
+}
+
+// Every write(2) of the writing process fails (injected with libfiu): the export reports a
+// failure, the file it would replace stays byte for byte and no temporary file is left.
+void tst_ImageExport::everyWriteFailingKeepsTheOldFile()
+{
+    const QString injector = QStandardPaths::findExecutable(QStringLiteral("fiu-run"));
+    if (injector.isEmpty())
+        QSKIP("fiu-run is not installed");
+    const QString path = dir->filePath(QStringLiteral("out.png"));
+    QVERIFY(writeFile(path, oldPicture));
+    auto run = [&](const QStringList &fault) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The fault library comes before the sanitizer's runtime in a sanitizer build.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
+        process.setProcessEnvironment(environment);
+        process.start(injector, fault + QStringList { QStringLiteral(WRITE_UNDER_FAULTS), path });
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            ? process.exitCode()
+            : -1;
+    };
+
+    QCOMPARE(run({ QStringLiteral("-x"), QStringLiteral("-c"),
+                   QStringLiteral("enable name=posix/io/rw/write,failinfo=5") }),
+             3);
+    QCOMPARE(fileBytes(path), oldPicture);
+    QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("out.png") });
+
+    // The same run without the fault writes the picture: the failure above was the fault's.
+    QCOMPARE(run({}), 0);
+    QVERIFY(fileBytes(path) != oldPicture);
+    QCOMPARE(QImage(path).size(), QSize(200, 150));
 }
 
 QTEST_MAIN(tst_ImageExport)

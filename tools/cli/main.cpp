@@ -3,6 +3,7 @@
 #include "clibatch.h"
 #include "clilisting.h"
 #include "clioptionparser.h"
+#include "imageexport.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ int usageError(const QString &message)
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(toolMessages);
+    reportFileSizeLimitAsWriteError();
     if (qEnvironmentVariableIsSet("TINTREEL_CLI_DEBUG"))
         showLibraryMessages();
     // Only the contact sheet draws text, which needs the GUI application; it never shows a
