@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 #include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
@@ -119,6 +121,8 @@ private slots:
     void killedPrimaryLeavesTheNextStartPrimary();
     void stoppedPrimaryStillGetsTheHandOver();
     void malformedPeersAreClosed();
+    void twentyStartsAtOnceGiveOnePrimary();
+    void peerOfAnotherUserIsKeptOut();
 };
 
 void tst_SingleApplication::handshakeInAnyChunks()
@@ -281,6 +285,63 @@ void tst_SingleApplication::malformedPeersAreClosed()
         slow.waitForBytesWritten(1000);
         QThread::msleep(2);
     }
+    QVERIFY(!primary.waitForLine(QStringLiteral("started")).isEmpty());
+}
+
+void tst_SingleApplication::twentyStartsAtOnceGiveOnePrimary()
+{
+    std::vector<std::unique_ptr<Start>> starts;
+    for (int i = 0; i < 20; ++i)
+        starts.push_back(std::make_unique<Start>());
+    Start *primary = nullptr;
+    int handedOver = 0;
+    for (auto &start : starts) {
+        if (start->endsWithSuccess(10000))
+            ++handedOver;
+        else if (!primary && start->process.state() == QProcess::Running)
+            primary = start.get();
+    }
+    QCOMPARE(handedOver, 19);
+    QVERIFY(primary);
+    QVERIFY(!primary->waitForLine(QStringLiteral("primary")).isEmpty());
+    // Each later start reached the primary; none was lost between two would-be primaries.
+    for (int i = 0; i < 19; ++i)
+        QVERIFY2(!primary->waitForLine(QStringLiteral("started")).isEmpty(),
+                 qPrintable(QString::number(i)));
+}
+
+// The primary's socket admits its own user alone: a process of another user cannot connect,
+// even knowing the key, and the primary hears nothing of it.
+void tst_SingleApplication::peerOfAnotherUserIsKeptOut()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv to run a peer as another user");
+    Start primary;
+    QVERIFY(!primary.waitForLine(QStringLiteral("primary")).isEmpty());
+    const QString key = primary.waitForLine(QStringLiteral("key")).mid(4);
+    QVERIFY(!key.isEmpty());
+
+    auto peer = [&](const QStringList &asUser) {
+        QProcess process;
+        process.start(asUser.isEmpty() ? QStringLiteral(INSTANCE_HELPER) : setpriv,
+                      asUser
+                          + QStringList { QStringLiteral(INSTANCE_HELPER), QStringLiteral("--peer"),
+                                          key }
+                                .mid(asUser.isEmpty() ? 1 : 0));
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+            ? process.exitCode()
+            : -1;
+    };
+    // The helper must be reachable for the other user; the build tree is under root's folders.
+    if (!QFileInfo(QStringLiteral(INSTANCE_HELPER)).isExecutable())
+        QSKIP("the helper cannot be run");
+    QCOMPARE(peer({ QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups") }),
+             1);
+    QCOMPARE(primary.waitForLine(QStringLiteral("started"), 500), QString());
+    // The same peer as the primary's own user is heard.
+    QCOMPARE(peer({}), 0);
     QVERIFY(!primary.waitForLine(QStringLiteral("started")).isEmpty());
 }
 
