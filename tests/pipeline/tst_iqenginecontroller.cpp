@@ -137,6 +137,7 @@ private slots:
     void receiverMayDestroyTheController();
     void ensureEngineBuildsOneEngineForBothThreads();
     void destructionDrainsQueuedRuns();
+    void stressOfRunsAndPicturesWhileClosing();
 };
 
 void tst_IQEngineController::fiveRequestsGiveFiveResultsInOrder()
@@ -362,6 +363,44 @@ void tst_IQEngineController::destructionDrainsQueuedRuns()
     }
     QCoreApplication::processEvents();
     QCOMPARE(delivered, 0);
+}
+
+// Runs queued three at a time, the picture replaced under them fifty times, deliveries taken
+// now and then, and the controller destroyed with runs still queued, twenty times over: every
+// result delivered has the size of the picture shown at that moment, and the last picture still
+// gets its run (the sanitizer builds see any use after free or race on the buffers).
+void tst_IQEngineController::stressOfRunsAndPicturesWhileClosing()
+{
+    for (int round = 0; round < 20; ++round) {
+        IQEngineController controller;
+        QSize shown;
+        int delivered = 0;
+        int ofAnotherPicture = 0;
+        connect(&controller, &IQEngineController::processBGRFinished,
+                [&](const IQBGRData *result, int) {
+                    if (!result)
+                        return;
+                    ++delivered;
+                    if (QSize(result->width, result->height) != shown)
+                        ++ofAnotherPicture;
+                });
+        for (int i = 0; i < 50; ++i) {
+            shown = QSize(64 + (i + round) % 5 * 8, 48 + i % 3 * 4);
+            controller.setImage(testPicture(shown.width(), shown.height()));
+            controller.ensureEngine()->setGrain((i + round) % 24);
+            for (int run = 0; run < 3; ++run)
+                controller.startOperation(Film);
+            if (i % 7 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCOMPARE(ofAnotherPicture, 0);
+        if (round % 2 == 0)
+            continue; // destroyed with its runs still queued
+        const int before = delivered;
+        controller.startOperation(Film);
+        QTRY_VERIFY_WITH_TIMEOUT(delivered > before, 20000);
+        QCOMPARE(ofAnotherPicture, 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_IQEngineController)
