@@ -5,9 +5,9 @@
 #include "iqengineoperation.h"
 #include "iqenginethread.h"
 #include "iqfilmengine.h"
+#include "threadhandover.h"
 
 #include <QImage>
-#include <QMutexLocker>
 #include <QPointer>
 
 #include <new>
@@ -37,13 +37,14 @@ void IQEngineController::releasePicture()
     // A run waiting for a delivery that will not come (the picture changes inside the
     // receiver, or nobody returns to the event loop) gives up at once.
     {
-        QMutexLocker locker(&resultMutex);
+        std::lock_guard<std::mutex> locker(resultMutex);
         releasing = true;
-        resultDelivered.wakeAll();
+        resultDelivered.notify_all();
     }
     pool.waitForDone();
+    takeOver(this);
     {
-        QMutexLocker locker(&resultMutex);
+        std::lock_guard<std::mutex> locker(resultMutex);
         releasing = false;
         awaitingDelivery = false;
     }
@@ -69,7 +70,7 @@ void IQEngineController::setImage(const QImage &picture)
 
 IQFilmEngine *IQEngineController::ensureEngine()
 {
-    QMutexLocker locker(&engineMutex);
+    std::lock_guard<std::mutex> locker(engineMutex);
     if (!engine) {
         if (!sourceBGR && !sourcePicture.isNull()) {
             sourceBGR = bgrFromImage(sourcePicture);
@@ -92,6 +93,7 @@ void IQEngineController::startOperation(int operation)
     const int generation = pictureGeneration;
     connect(thread, &IQEngineThread::threadFinished, this,
             [this, generation](int finishedOperation, int ret) {
+                takeOver(this);
                 if (generation != pictureGeneration)
                     return;
                 const QPointer<IQEngineController> self(this);
@@ -101,6 +103,8 @@ void IQEngineController::startOperation(int operation)
             });
     if (pendingOperations++ == 0)
         emit busyChanged(true);
+    handOver(this);
+    handOver(thread);
     pool.start(thread, 0);
 }
 
@@ -123,14 +127,13 @@ bool IQEngineController::claimResultBuffer()
 {
     bool mustWait;
     {
-        QMutexLocker locker(&resultMutex);
+        std::lock_guard<std::mutex> locker(resultMutex);
         mustWait = awaitingDelivery && !releasing;
     }
     if (mustWait)
         runStep(RunWaitingForDelivery);
-    QMutexLocker locker(&resultMutex);
-    while (awaitingDelivery && !releasing)
-        resultDelivered.wait(&resultMutex);
+    std::unique_lock<std::mutex> locker(resultMutex);
+    resultDelivered.wait(locker, [this] { return !awaitingDelivery || releasing; });
     if (releasing)
         return false;
     awaitingDelivery = true;
@@ -177,7 +180,7 @@ void IQEngineController::deliverResult(int ret)
     emit processBGRFinished(ret == 0 ? resultBGR : nullptr, ret);
     if (!self || generation != pictureGeneration)
         return;
-    QMutexLocker locker(&resultMutex);
+    std::lock_guard<std::mutex> locker(resultMutex);
     awaitingDelivery = false;
-    resultDelivered.wakeAll();
+    resultDelivered.notify_all();
 }

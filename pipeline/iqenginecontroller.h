@@ -1,15 +1,15 @@
 #ifndef IQENGINECONTROLLER_H
 #define IQENGINECONTROLLER_H
 
-#include <QMetaType>
-#include <QMutex>
-#include <QObject>
-#include <QThreadPool>
-#include <QWaitCondition>
-
 #include "iqbgrdata.h"
 
 #include <QImage>
+#include <QMetaType>
+#include <QObject>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
 
 class IQFilmEngine;
 
@@ -82,10 +82,11 @@ private:
     IQBGRData *resultBGR;
     QThreadPool pool;
 
-    QMutex engineMutex;
+    // Standard mutexes rather than Qt's: the thread sanitizer sees them in an uninstrumented Qt.
+    std::mutex engineMutex;
     // Guards the two flags; the result buffer itself passes between the threads through them.
-    QMutex resultMutex;
-    QWaitCondition resultDelivered;
+    std::mutex resultMutex;
+    std::condition_variable resultDelivered;
     bool awaitingDelivery; // a run has the result buffer until its result has been delivered
     bool releasing; // the picture is being replaced: queued runs write nothing
     int pictureGeneration; // interface thread only

@@ -1,6 +1,7 @@
 #include "iqenginethread.h"
 
 #include "iqenginecontroller.h"
+#include "threadhandover.h"
 
 IQEngineThread::IQEngineThread(IQEngineController *controller, int operation)
     : QThread(nullptr), controller(controller), operation(operation)
@@ -10,5 +11,10 @@ IQEngineThread::IQEngineThread(IQEngineController *controller, int operation)
 
 void IQEngineThread::run()
 {
-    emit threadFinished(operation, controller->runOperation(operation));
+    takeOver(this);
+    takeOver(controller);
+    const int ret = controller->runOperation(operation);
+    // To the receiver of the queued signal, and to the interface thread draining the pool.
+    handOver(controller);
+    emit threadFinished(operation, ret);
 }

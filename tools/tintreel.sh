@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tintreel (installing whatever Debian packages are missing),
 # builds it in build/, then runs it ("run") or the whole test suite ("test"). Two further checks
-# run in build trees of their own: "sanitize" builds the suite with the address, leak and
-# undefined-behaviour sanitizers (build-asan/) and runs it; "fuzz [SECONDS [TARGET...]]" builds the fuzz
-# targets with clang (build-fuzz/) and runs each (or the TARGETs named) over its corpus and for
-# SECONDS (60) of fuzzing with a fixed seed, then runs what it kept once more with full leak
-# checking.
+# run in build trees of their own:
+# - "sanitize" builds the suite with the address, leak and undefined-behaviour sanitizers
+#   (build-asan/) and runs it, then the engine's and its controller's tests with the thread
+#   sanitizer (build-tsan/);
+# - "fuzz [SECONDS [TARGET...]]" builds the fuzz targets with clang (build-fuzz/) and runs each
+#   (or the TARGETs named) over its corpus and for SECONDS (60) of fuzzing with a fixed seed,
+#   then runs what it kept once more with full leak checking.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,8 +59,20 @@ run_sanitized_tests() {
     cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTREEL_SANITIZE=ON \
         -DTINTREEL_BUILD_BENCH=OFF
     cmake --build "$tree" --parallel "$(nproc)"
-    cd "$tree"
-    ctest --output-on-failure --parallel "$(nproc)"
+    (cd "$tree" && ctest --output-on-failure --parallel "$(nproc)")
+    run_thread_sanitized_tests
+}
+
+# The threads of the engine and of its controller, under the thread sanitizer.
+run_thread_sanitized_tests() {
+    local tree="$root/build-tsan"
+    local tests=(tst_iqenginecontroller tst_iqfilmengine tst_filmrun)
+    cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTREEL_TSAN=ON \
+        -DTINTREEL_BUILD_BENCH=OFF
+    cmake --build "$tree" --target "${tests[@]}" --parallel "$(nproc)"
+    local pattern
+    pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
+    (cd "$tree" && ctest --output-on-failure --parallel "$(nproc)" -R "$pattern")
 }
 
 # libFuzzer's limits per target: the picture reader's allocation limit is the pixel budget's

@@ -5,13 +5,13 @@
 #include "iqfilmengine.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -80,7 +80,7 @@ public:
         for (;;) {
             if (!stepsSeen.tryAcquire(1, 10000))
                 return false;
-            QMutexLocker locker(&stepsMutex);
+            std::lock_guard<std::mutex> locker(stepsMutex);
             const Step step = steps.takeFirst();
             if (step.run == run && (step.step == wanted || step.step == alternative)) {
                 lastStep = step.step;
@@ -94,7 +94,7 @@ protected:
     void runStep(RunStep step) override
     {
         {
-            QMutexLocker locker(&stepsMutex);
+            std::lock_guard<std::mutex> locker(stepsMutex);
             if (step == RunStarting)
                 ++runs;
             steps.append({ runs, step });
@@ -112,7 +112,7 @@ private:
         int run;
         RunStep step;
     };
-    QMutex stepsMutex;
+    std::mutex stepsMutex; // seen by the thread sanitizer, unlike a QMutex
     int runs = 0;
     QList<Step> steps;
     QSemaphore stepsSeen;
