@@ -4,11 +4,13 @@
 #include "imageexport.h"
 #include "librarymessages.h"
 #include "mainwindow.h"
+#include "poolthreads.h"
 #include "singleapplication.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtPlugin>
 
@@ -23,6 +25,8 @@ int main(int argc, char *argv[])
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
     keepReadingWarningsInTheDebugLog();
     reportFileSizeLimitAsWriteError();
+    // Qt converts larger pictures on its global pool and waits for the tasks.
+    startPoolThreadsForGood(QThreadPool::globalInstance());
 
     QFont font;
     font.setFamily(QStringLiteral("Arial"));

@@ -188,6 +188,8 @@ void copyBGRRowsIntoImage(const unsigned char *data, int bytesPerLine, QImage *i
 {
     // Rows are addressed from the detached start, so the threads never detach the image.
     uchar *pixels = image->bits();
+    if (!pixels)
+        return; // no memory for the image's own copy: it is null now
     const qsizetype imageBytesPerLine = image->bytesPerLine();
     const int width = image->width();
     forEachRowBand(image->height(), [=](int begin, int end) {

@@ -5,6 +5,7 @@
 #include "iqengineoperation.h"
 #include "iqenginethread.h"
 #include "iqfilmengine.h"
+#include "poolthreads.h"
 #include "threadhandover.h"
 
 #include <QImage>
@@ -23,6 +24,7 @@ IQEngineController::IQEngineController()
     , pendingOperations(0)
 {
     pool.setMaxThreadCount(1);
+    startPoolThreadsForGood(&pool);
 }
 
 IQEngineController::~IQEngineController()

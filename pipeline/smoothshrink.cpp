@@ -375,6 +375,8 @@ QImage copyBGRAndShrink(const uchar *data, int bytesPerLine, QImage *picture, co
     const AxisSpans rows = spansOf(height, size.height());
     const uchar *end = data + size_t(bytesPerLine) * height;
     uchar *pixels = picture->bits(); // detached here, not by the threads
+    if (!pixels)
+        return QImage(); // no memory for the picture's own copy: it is null now
     const qsizetype pictureBytesPerLine = picture->bytesPerLine();
     result.bits();
     forEachRowBand(

@@ -9,6 +9,7 @@
 #include "iqimagedisplaycontroller.h"
 #include "iqimagereadthread.h"
 #include "iqwaitingdialog.h"
+#include "poolthreads.h"
 #include "qprogressindicator.h"
 #include "ui_iqeditingframe.h"
 
@@ -42,6 +43,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent) : QFrame(parent), ui(new Ui::IQE
     connect(beforeController, &IQImageDisplayController::controllerScrollValueChanged, this,
             &IQEditingFrame::syncScroll);
     iconPool.setMaxThreadCount(10);
+    startPoolThreadsForGood(&iconPool);
 
     for (QGraphicsView *view : { ui->graphicsView_before, ui->graphicsView }) {
         view->setStyleSheet(QStringLiteral("QScrollArea {background-color:transparent;}"));
@@ -73,6 +75,8 @@ IQEditingFrame::IQEditingFrame(QWidget *parent) : QFrame(parent), ui(new Ui::IQE
 
     connect(ui->zoomSlider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
             &IQEditingFrame::zoomSliderValueChanged);
+    // Its worker thread is made now, while memory is plentiful (see startPoolThreadsForGood).
+    engineController();
 }
 
 IQEditingFrame::~IQEditingFrame()
@@ -139,6 +143,13 @@ void IQEditingFrame::readImage(const QString &path)
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     connect(reader, &QThread::finished, &dialog, &QDialog::close);
     reader->start(QThread::InheritPriority);
+    if (!reader->isRunning() && !reader->isFinished()) {
+        // No thread could be made (no address space left for its stack): nothing would end
+        // the dialog. The view shows no picture, as for a file that cannot be read.
+        delete reader;
+        imageReadFinished(QImage());
+        return;
+    }
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
 }
@@ -180,9 +191,8 @@ void IQEditingFrame::bgrAlgorithmFinished(const IQBGRData *bgrData, int errorCod
     if (errorCode != 0 || !bgrData || !bgrData->data || bgrData->width != shown->width()
         || bgrData->height != shown->height())
         return;
-    afterController->updatePixels(bgrData->data, bgrData->width, bgrData->height,
-                                  bgrData->bytesPerLine);
-    resultShown = true;
+    resultShown = afterController->updatePixels(bgrData->data, bgrData->width, bgrData->height,
+                                                bgrData->bytesPerLine);
 }
 
 void IQEditingFrame::showBusy(bool busy)

@@ -158,10 +158,17 @@ void IQImageDisplayController::setScrollValue(int x, int y)
     graphicsView->horizontalScrollBar()->setValue(x);
 }
 
-void IQImageDisplayController::updatePixels(const uchar *data, int, int, int bytesPerLine)
+bool IQImageDisplayController::updatePixels(const uchar *data, int, int, int bytesPerLine)
 {
     if (picture.isNull())
-        return;
+        return false;
+    // The picture's pixels may still be shared (with the other view, or with the engine's copy of
+    // the source): its own copy, which the result is written into, can fail for lack of memory,
+    // and the view then keeps what it shows.
+    QImage own = picture;
+    if (!own.bits())
+        return false;
+    picture = std::move(own);
     drawPending = false;
     if (opaque) {
         // Shown smaller: the copy and the shrinking go over the rows once, while they are in
@@ -171,7 +178,7 @@ void IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
             display = QPixmap::fromImage(shrunk);
             showDisplayPixmap();
             scene->update();
-            return;
+            return true;
         }
     }
     copyBGRRowsIntoImage(data, bytesPerLine, &picture, opaque);
@@ -180,4 +187,5 @@ void IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
     // Redrawn at the unchanged scale: the scroll position stays.
     redraw();
     scene->update();
+    return !picture.isNull();
 }

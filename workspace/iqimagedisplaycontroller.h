@@ -35,8 +35,9 @@ public:
     void setScrollValue(int x, int y);
     // Copies a result of three bytes per pixel (the picture's own size) into the picture,
     // keeping alpha, and redraws at the unchanged scale and scroll position. The buffer is only
-    // read during the call.
-    void updatePixels(const uchar *data, int width, int height, int bytesPerLine);
+    // read during the call. False when there is no picture or no memory for the picture's own
+    // copy: the view then shows what it showed.
+    bool updatePixels(const uchar *data, int width, int height, int bytesPerLine);
 
     QImage *image() { return &picture; }
     QGraphicsView *view() const { return graphicsView; }

@@ -16,6 +16,8 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
+#include <QImageWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -62,6 +64,7 @@ private slots:
     void resultsReachTheAfterViewOnly();
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
+    void allocationFailuresNeverEndTheProgram();
 
 private:
     void loadLarge();
@@ -340,6 +343,53 @@ void tst_IQEditingFrame::saveAsWritesTheShownPicture()
     QImage saved(target);
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), *frame->image());
+}
+
+// A 24 MP photo opened and given a film in a process whose address space is held, step by step,
+// from too small to read it up to enough for everything: wherever an allocation fails (the read,
+// the conversions, the engine's buffers and run, the after view's own copy, the display), the
+// photographer gets an empty view or the picture without its result, and the program goes on:
+// no abort, no crash, no hang.
+void tst_IQEditingFrame::allocationFailuresNeverEndTheProgram()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("the sanitizers reserve more address space than any step gives");
+#endif
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("large.jpg"));
+    {
+        QImage picture(6000, 4000, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = qRgb(x / 24, y / 16, (x + y) / 40);
+        }
+        QImageWriter writer(photo, "jpeg");
+        writer.setQuality(70);
+        QVERIFY(writer.write(picture));
+    }
+    auto outcome = [&photo](int marginMegabytes) {
+        QProcess process;
+        process.start(QStringLiteral(FRAME_UNDER_LIMIT),
+                      { photo, QString::number(marginMegabytes) });
+        if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
+            return QStringLiteral("ended badly: %1 %2")
+                .arg(process.exitStatus() == QProcess::NormalExit ? "exit" : "signal")
+                .arg(process.exitStatus() == QProcess::NormalExit ? process.exitCode()
+                                                                  : process.error());
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    };
+    const QStringList sound { QStringLiteral("no picture no result"),
+                              QStringLiteral("picture 6000x4000 no result"),
+                              QStringLiteral("picture 6000x4000 result") };
+    QCOMPARE(outcome(0), sound.at(2));
+    QCOMPARE(outcome(16), sound.at(0));
+    for (int margin = 40; margin <= 640; margin += 24) {
+        const QString seen = outcome(margin);
+        QVERIFY2(sound.contains(seen),
+                 qPrintable(QStringLiteral("%1 MB: %2").arg(margin).arg(seen)));
+    }
 }
 
 QTEST_MAIN(tst_IQEditingFrame)
