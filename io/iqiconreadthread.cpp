@@ -17,12 +17,28 @@ namespace {
 const QRect readingBox(QPoint(0, 0), QPoint(119, 119));
 const QRect drawingArea(5, 0, 110, 110);
 
-// A camera RAW file without an embedded preview is developed in full even for a thumbnail,
-// which takes seconds and hundreds of megabytes; ten at once would swamp the machine.
-QSemaphore &rawDevelopmentPermits()
+// Some pictures are decoded at full size even for a thumbnail: a camera RAW file without an
+// embedded preview is developed in full, and Qt's BMP, TIFF, GIF and WebP readers and its PNG
+// reader for an interlaced file have no smaller decoding. At the pixel budget that is 800 MB a
+// picture, and the strip reads ten at once: two such reads at a time keep a folder of them within
+// a couple of gigabytes. JPEG decodes straight to the thumbnail's size and goes without a permit.
+QSemaphore &fullDecodePermits()
 {
     static QSemaphore permits(2);
     return permits;
+}
+
+// Pictures up to this size decode in full quickly and in little memory, whatever their format.
+constexpr qint64 SMALL_ENOUGH_PIXELS = 16'000'000;
+
+bool mayDecodeInFull(const PictureSource &source, QImageReader &reader)
+{
+    if (source.isCameraRaw())
+        return true;
+    if (reader.format() == "jpeg")
+        return false;
+    const QSize size = reader.size();
+    return !size.isValid() || qint64(size.width()) * size.height() > SMALL_ENOUGH_PIXELS;
 }
 
 QImage readScaled(QImageReader &reader)
@@ -66,16 +82,17 @@ QImage IQIconReadThread::readSmall() const
         return QImage();
     QImageReader &reader = source.reader();
     reader.setAutoTransform(true);
-    if (!source.isCameraRaw()) {
-        const QImage picture = readScaled(reader);
-        if (picture.isNull() || reader.transformation() != QImageIOHandler::TransformationNone)
-            return picture;
-        // WebP and PNG carry their orientation where only exiv2 reads it.
-        return turnedUpright(picture, PhotoMetadata::read(path).orientation());
+    QSemaphoreReleaser permit;
+    if (mayDecodeInFull(source, reader)) {
+        fullDecodePermits().acquire();
+        permit = QSemaphoreReleaser(fullDecodePermits());
     }
-    rawDevelopmentPermits().acquire();
-    const QSemaphoreReleaser release(rawDevelopmentPermits());
-    return readScaled(reader);
+    const QImage picture = readScaled(reader);
+    if (source.isCameraRaw() || picture.isNull()
+        || reader.transformation() != QImageIOHandler::TransformationNone)
+        return picture;
+    // WebP and PNG carry their orientation where only exiv2 reads it.
+    return turnedUpright(picture, PhotoMetadata::read(path).orientation());
 }
 
 QImage IQIconReadThread::composeTile(const QImage &picture)
