@@ -121,6 +121,10 @@ fuzz_one() {
     mkdir -p "$grown"
     local options leaks=1
     options=$(fuzz_options "$name")
+    # A long campaign goes on past a finding (each is kept in build-fuzz/artifacts), as a LibRaw
+    # report would otherwise end it within minutes: TINTREEL_FUZZ_KEEP_GOING=1.
+    [ -n "${TINTREEL_FUZZ_KEEP_GOING:-}" ] \
+        && options+=" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1"
     [[ $options == *-detect_leaks=0* ]] && leaks=0
     echo "== fuzz_$name: ${seconds} s"
     local started=$SECONDS
