@@ -123,15 +123,16 @@ fuzz_one() {
     options=$(fuzz_options "$name")
     # A long campaign goes on past a finding (each is kept in build-fuzz/artifacts), as a LibRaw
     # report would otherwise end it within minutes: TINTREEL_FUZZ_KEEP_GOING=1.
+    local going=""
     [ -n "${TINTREEL_FUZZ_KEEP_GOING:-}" ] \
-        && options+=" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1"
+        && going="-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1"
     [[ $options == *-detect_leaks=0* ]] && leaks=0
     echo "== fuzz_$name: ${seconds} s"
     local started=$SECONDS
     # shellcheck disable=SC2086
     ASAN_OPTIONS=detect_leaks=$leaks /usr/bin/time -f "   %U s user, %S s system, %M KB peak" \
         "$fuzzer" -seed=1 -max_total_time="$seconds" -timeout=25 -rss_limit_mb=3500 \
-        -print_final_stats=1 -artifact_prefix="$tree/artifacts/" $options "$grown" "$seeds" \
+        -print_final_stats=1 -artifact_prefix="$tree/artifacts/" $options $going "$grown" "$seeds" \
         > "$tree/fuzz_$name.log" 2>&1 || { tail -60 "$tree/fuzz_$name.log"; return 1; }
     grep -E "^(Done |stat::number_of_executed_units| +[0-9.]+ s user)" "$tree/fuzz_$name.log"
     echo "   $((SECONDS - started)) s; replaying its $(find "$grown" "$seeds" -type f | wc -l)" \
