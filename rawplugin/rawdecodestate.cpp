@@ -1,6 +1,7 @@
 #include "rawdecodestate.h"
 
 #include "imagebudget.h"
+#include "rawprocessor.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -238,7 +239,7 @@ bool RawDecodeState::openWithLibRaw()
     // that a later load() would take for an opened file.
     auto newStream = std::make_unique<LibRaw_buffer_datastream>(fileBytes.data(),
                                                                 size_t(fileBytes.size()));
-    auto processor = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    auto processor = std::make_unique<RawProcessor>();
     setProcessingParameters(processor->imgdata.params);
     // Also keeps LibRaw from printing its own line for each damaged file.
     processor->set_dataerror_handler(reportDataError, this);
@@ -251,6 +252,8 @@ bool RawDecodeState::openWithLibRaw()
     if (!withinRawBudget(sizes))
         return fail(pixelBudgetError(qMax(sizes.width, sizes.raw_width),
                                      qMax(sizes.height, sizes.raw_height)));
+    if (!processor->opcodeListFitsIn(fileBytes))
+        return fail(QStringLiteral("its opcode list announces more opcodes than the file holds"));
     defaultSize = QSize(sizes.width, sizes.height);
     if (sizes.flip == 5 || sizes.flip == 6)
         defaultSize.transpose();

@@ -230,6 +230,12 @@ void tst_RawIOHandler::initTestCase()
     SyntheticDng withRgbPreview = withJpegPreview;
     withRgbPreview.previewAsJpeg = false;
     QVERIFY(writeFile(synthetic("plain.dng"), plain.build()));
+    // The phone's lossy DNG with the count of its opcode list (at byte 12638, 3 opcodes) raised
+    // to 1.7 billion: LibRaw would read them all past the end before failing (found by fuzzing).
+    QByteArray manyOpcodes = fileBytes(testData("lg-g4-600x338.dng"));
+    QCOMPARE(manyOpcodes.mid(12638, 4), QByteArray("\0\0\0\3", 4));
+    manyOpcodes.replace(12638, 4, QByteArray("\x65\x41\x2d\x6a", 4));
+    QVERIFY(writeFile(synthetic("opcode-count-1.7-billion.dng"), manyOpcodes));
     QVERIFY(writeFile(synthetic("jpeg-preview.dng"), withJpegPreview.build()));
     QVERIFY(writeFile(synthetic("rgb-preview.dng"), withRgbPreview.build()));
 
@@ -472,6 +478,8 @@ void tst_RawIOHandler::badInputFailsQuickly_data()
     QTest::newRow("DNG cut in its raw data") << synthetic("cut-in-raw-data.dng") << QSize() << true;
     QTest::newRow("DNG announcing 60000x60000") << synthetic("60000x60000.dng") << QSize() << false;
     QTest::newRow("DNG announcing 20000x20000") << synthetic("20000x20000.dng") << QSize() << false;
+    QTest::newRow("lossy DNG announcing 1.7 billion opcodes")
+        << synthetic("opcode-count-1.7-billion.dng") << QSize() << false;
     QTest::newRow("DNG sensor over budget, crop within")
         << synthetic("sensor-over-budget.dng") << QSize() << false;
     // Opens: the budget leaves room for the largest sensors; the data is missing.
