@@ -396,6 +396,10 @@ void tst_ImageExport::exportKeepsThePhotosMetadata()
 // failure, the file it would replace stays byte for byte and no temporary file is left.
 void tst_ImageExport::everyWriteFailingKeepsTheOldFile()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("libfiu's preloaded library and the address sanitizer's runtime do not start together: "
+          "the plain build runs this");
+#endif
     const QString injector = QStandardPaths::findExecutable(QStringLiteral("fiu-run"));
     if (injector.isEmpty())
         QSKIP("fiu-run is not installed");
@@ -403,12 +407,6 @@ void tst_ImageExport::everyWriteFailingKeepsTheOldFile()
     QVERIFY(writeFile(path, oldPicture));
     auto run = [&](const QStringList &fault) {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The fault library comes before the sanitizer's runtime in a sanitizer build.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":verify_asan_link_order=0"));
-        process.setProcessEnvironment(environment);
         process.start(injector, fault + QStringList { QStringLiteral(WRITE_UNDER_FAULTS), path });
         return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
             ? process.exitCode()
