@@ -39,6 +39,11 @@ bool PictureSource::open()
         openFailure = QStringLiteral("cannot read: a PNG chunk is longer than the file");
         return false;
     }
+    if (progressiveJpegScans() > MOST_JPEG_SCANS) {
+        openFailure
+            = QStringLiteral("cannot read: the JPEG has more than %1 scans").arg(MOST_JPEG_SCANS);
+        return false;
+    }
     chooseReader();
     return true;
 }
@@ -68,6 +73,49 @@ bool PictureSource::pngAnnouncesMoreThanItHolds()
     }
     file.seek(0);
     return result;
+}
+
+int PictureSource::progressiveJpegScans()
+{
+    if (!file.peek(2).startsWith("\xff\xd8"))
+        return 0;
+    // The segments before the first scan: a start of frame says whether it is progressive.
+    const qint64 size = file.size();
+    qint64 at = 2;
+    bool progressive = false;
+    while (at + 4 <= size && file.seek(at)) {
+        const QByteArray segment = file.read(4);
+        if (segment.size() < 4 || uchar(segment[0]) != 0xff)
+            break;
+        const uchar marker = uchar(segment[1]);
+        const bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4
+            && marker != 0xc8 && marker != 0xcc;
+        if (startOfFrame) {
+            progressive = (marker & 3) == 2;
+            break;
+        }
+        if (marker == 0xda)
+            break;
+        at += 2 + (uchar(segment[2]) << 8 | uchar(segment[3]));
+    }
+    int scans = 0;
+    if (progressive) {
+        // Inside a scan's data a 0xff byte is always followed by 0x00 or a restart marker, so
+        // every 0xff 0xda pair in the file starts a scan.
+        file.seek(at);
+        char previous = 0;
+        QByteArray block;
+        while (!(block = file.read(1 << 16)).isEmpty() && scans <= MOST_JPEG_SCANS) {
+            const char *bytes = block.constData();
+            for (int i = 0; i < block.size(); ++i) {
+                if (bytes[i] == '\xda' && previous == '\xff')
+                    ++scans;
+                previous = bytes[i];
+            }
+        }
+    }
+    file.seek(0);
+    return scans;
 }
 
 bool PictureSource::startsLikeTiff()

@@ -17,10 +17,15 @@ class QImageReader;
 // - a missing file, a folder and a file that may not be opened are refused with that reason;
 // - a PNG whose metadata chunk announces more bytes than the file holds is refused before
 //   libpng allocates the announced size (a 70-byte file can ask for gigabytes);
+// - a progressive JPEG of more than MOST_JPEG_SCANS scans is refused: libjpeg goes over every
+//   block of the picture for each scan, so a small file of empty scans takes minutes (20000 of
+//   them, 700 KB, took 25 s on a 16 MP picture); real encoders write a dozen or two;
 // - a reader's failure is told in plain words: not a picture, damaged, or LibRaw's reason.
 class PictureSource
 {
 public:
+    static constexpr int MOST_JPEG_SCANS = 256;
+
     explicit PictureSource(const QString &path);
     ~PictureSource();
     PictureSource(const PictureSource &) = delete;
@@ -41,6 +46,7 @@ public:
 private:
     bool startsLikeTiff();
     bool pngAnnouncesMoreThanItHolds();
+    int progressiveJpegScans();
     void chooseReader();
 
     QString path;

@@ -17,6 +17,34 @@
 
 Q_IMPORT_PLUGIN(QRawPlugin)
 
+namespace {
+// A real 64 x 64 grey progressive JPEG (Qt writes 6 scans) followed by `extra` scans that code
+// nothing: each is one run of empty blocks over the whole picture, 11 bytes, and libjpeg still
+// goes over every block for it. Thousands of them make a CPU bomb of a small file.
+QByteArray progressiveJpegWithEmptyScans(int extra)
+{
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(64, 64, QImage::Format_Grayscale8);
+        picture.fill(128);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        writer.write(picture);
+    }
+    jpeg.chop(2); // the end of image
+    // An AC table with the one code "0" for an end-of-band run of 64 to 127 blocks.
+    jpeg.append(QByteArray("\xff\xc4\x00\x14\x11\x01", 6) + QByteArray(15, '\0') + '\x60');
+    // Component 1, tables 0 and 1, coefficients 1 to 63; the run of 64 blocks, padded with ones.
+    const QByteArray scan("\xff\xda\x00\x08\x01\x01\x01\x01\x3f\x00\x01", 11);
+    for (int i = 0; i < extra; ++i)
+        jpeg.append(scan);
+    return jpeg.append("\xff\xd9");
+}
+
+} // namespace
+
 class tst_IQImageReadThread : public QObject
 {
     Q_OBJECT
@@ -71,6 +99,8 @@ void tst_IQImageReadThread::initTestCase()
     }
     png.insert(png.size() - 12, QByteArray("\x40\x00\x00\x00zTXtRaw profile", 19));
     QVERIFY(writeFile(dir.filePath("gigabyte-chunk.png"), png));
+    QVERIFY(writeFile(dir.filePath("scans-256.jpg"), progressiveJpegWithEmptyScans(256 - 6)));
+    QVERIFY(writeFile(dir.filePath("scans-257.jpg"), progressiveJpegWithEmptyScans(257 - 6)));
     // Sparse: it takes no room on the disk.
     QFile huge(dir.filePath("huge.nef"));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 30) + 1));
@@ -123,6 +153,10 @@ void tst_IQImageReadThread::reading_data()
         << dir.filePath("header-100000.png") << QSize() << "megapixels";
     QTest::newRow("PNG header 60000 x 60000")
         << dir.filePath("header-60000.png") << QSize() << "megapixels";
+    QTest::newRow("progressive JPEG of 256 scans")
+        << dir.filePath("scans-256.jpg") << QSize(64, 64) << "";
+    QTest::newRow("progressive JPEG of 257 scans")
+        << dir.filePath("scans-257.jpg") << QSize() << "more than 256 scans";
     QTest::newRow("1-bit PNG bomb 65536 x 65536")
         << material("hostile/sharp_png_bomb_65536x65536.png") << QSize() << "megapixels";
 }
