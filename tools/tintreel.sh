@@ -6,8 +6,9 @@
 #   (build-asan/) and runs it, then the engine's and its controller's tests with the thread
 #   sanitizer (build-tsan/);
 # - "fuzz [SECONDS [TARGET...]]" builds the fuzz targets with clang (build-fuzz/) and runs each
-#   (or the TARGETs named) over its corpus and for SECONDS (60) of fuzzing with a fixed seed,
-#   then runs what it kept once more with full leak checking.
+#   (or the TARGETs named) over its corpus with a fixed seed, for a fixed number of executions
+#   (about a minute each: the smoke CI runs) or for SECONDS, then runs what it kept once more
+#   with full leak checking.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -90,6 +91,17 @@ fuzz_options() {
     esac
 }
 
+smoke_runs() {
+    case "$1" in
+    handshake) echo 600000 ;;
+    rawplugin) echo 20000 ;;
+    pictureread) echo 10000 ;;
+    metadata) echo 15000 ;;
+    film) echo 2500 ;;
+    *) echo 10000 ;;
+    esac
+}
+
 # Fuzzes the named targets (all when none is named) for SECONDS each. What a target finds that
 # reaches new code stays in build-fuzz/corpus/TARGET, so a later run goes on from there; the
 # committed seeds in fuzz/corpus/ are only read.
@@ -127,11 +139,15 @@ fuzz_one() {
     [ -n "${TINTREEL_FUZZ_KEEP_GOING:-}" ] \
         && going="-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1"
     [[ $options == *-detect_leaks=0* ]] && leaks=0
-    echo "== fuzz_$name: ${seconds} s"
+    # Without SECONDS, a smoke of a fixed number of executions, about a minute each here: a slower
+    # or faster machine fuzzes as much, not as long.
+    local length="-max_total_time=$seconds"
+    [ "$seconds" = smoke ] && length="-runs=$(smoke_runs "$name")"
+    echo "== fuzz_$name: ${length#-}"
     local started=$SECONDS
     # shellcheck disable=SC2086
     ASAN_OPTIONS=detect_leaks=$leaks /usr/bin/time -f "   %U s user, %S s system, %M KB peak" \
-        "$fuzzer" -seed=1 -max_total_time="$seconds" -timeout=25 -rss_limit_mb=3500 \
+        "$fuzzer" -seed=1 "$length" -timeout=25 -rss_limit_mb=3500 \
         -print_final_stats=1 -artifact_prefix="$tree/artifacts/" $options $going "$grown" "$seeds" \
         > "$tree/fuzz_$name.log" 2>&1 || { tail -60 "$tree/fuzz_$name.log"; return 1; }
     grep -E "^(Done |stat::number_of_executed_units| +[0-9.]+ s user)" "$tree/fuzz_$name.log"
@@ -163,10 +179,10 @@ sanitize)
 fuzz)
     install_missing_packages "${fuzz_packages[@]}"
     shift
-    run_fuzzers "${1:-60}" "${@:2}"
+    run_fuzzers "${1:-smoke}" "${@:2}"
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|fuzz [SECONDS [TARGET...]]" >&2
+    echo "usage: $0 run|test|sanitize|fuzz [SECONDS|smoke [TARGET...]]" >&2
     exit 2
     ;;
 esac
