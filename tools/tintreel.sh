@@ -93,7 +93,7 @@ fuzz_options() {
 
 smoke_runs() {
     case "$1" in
-    handshake) echo 600000 ;;
+    handshake) echo 1000000 ;;
     rawplugin) echo 20000 ;;
     pictureread) echo 10000 ;;
     metadata) echo 15000 ;;
