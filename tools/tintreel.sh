@@ -126,6 +126,23 @@ run_fuzzers() {
     done
 }
 
+# A run that stopped at a report fuzz/TRIAGE.md keeps open in a third-party library (a frame of
+# fuzz/known/TARGET/frames in its stack) is told and let pass: the library's fault is listed, and
+# a new one must still fail the run.
+stopped_at_known_report() {
+    local name=$1 log=$2 frame
+    local frames="$root/fuzz/known/$name/frames"
+    [ -f "$frames" ] || return 1
+    while IFS= read -r frame; do
+        [ -n "$frame" ] && [[ $frame != \#* ]] || continue
+        if grep -qF " in $frame" "$log"; then
+            echo "   stopped at an open third-party report in $frame (fuzz/TRIAGE.md)"
+            return 0
+        fi
+    done < "$frames"
+    return 1
+}
+
 fuzz_one() {
     local tree=$1 name=$2 seconds=$3
     local fuzzer="$tree/fuzz/fuzz_$name" seeds="$root/fuzz/corpus/$name" grown="$tree/corpus/$name"
@@ -149,7 +166,8 @@ fuzz_one() {
     ASAN_OPTIONS=detect_leaks=$leaks /usr/bin/time -f "   %U s user, %S s system, %M KB peak" \
         "$fuzzer" -seed=1 "$length" -timeout=25 -rss_limit_mb=3500 \
         -print_final_stats=1 -artifact_prefix="$tree/artifacts/" $options $going "$grown" "$seeds" \
-        > "$tree/fuzz_$name.log" 2>&1 || { tail -60 "$tree/fuzz_$name.log"; return 1; }
+        > "$tree/fuzz_$name.log" 2>&1 || stopped_at_known_report "$name" "$tree/fuzz_$name.log" \
+        || { tail -60 "$tree/fuzz_$name.log"; return 1; }
     grep -E "^(Done |stat::number_of_executed_units| +[0-9.]+ s user)" "$tree/fuzz_$name.log"
     echo "   $((SECONDS - started)) s; replaying its $(find "$grown" "$seeds" -type f | wc -l)" \
         "inputs with leak checking"
@@ -157,6 +175,7 @@ fuzz_one() {
     find "$grown" "$seeds" -type f -print0 \
         | ASAN_OPTIONS=fast_unwind_on_malloc=0 xargs -0 -r -n 200 "$fuzzer" -runs=1 \
             ${options//-detect_leaks=0/} > "$tree/replay_$name.log" 2>&1 \
+        || stopped_at_known_report "$name" "$tree/replay_$name.log" \
         || { tail -60 "$tree/replay_$name.log"; return 1; }
 }
 
