@@ -80,7 +80,6 @@ bool readHandshake(QIODevice &device, InstanceConnection &connection, const QStr
     return true;
 }
 
-// One files message if it is complete; false to wait for more.
 // The paths of a files message, as QDataStream writes a QStringList: a 32-bit count, then the
 // strings. Qt's own reading reserves room for the count it reads before reading any string, so
 // four bytes announcing four billion paths would ask for 32 GB and end the primary; each string
@@ -103,6 +102,7 @@ void readPaths(QDataStream &stream, qint64 messageBytes, QStringList *paths)
     }
 }
 
+// One files message if it is complete; false to wait for more.
 bool readFilesMessage(QIODevice &device, InstanceConnection &connection, InstanceReading &reading)
 {
     if (connection.messageLength == 0) {

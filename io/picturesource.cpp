@@ -103,15 +103,16 @@ int PictureSource::progressiveJpegScans()
         // Inside a scan's data a 0xff byte is always followed by 0x00 or a restart marker, so
         // every 0xff 0xda pair in the file starts a scan.
         file.seek(at);
-        char previous = 0;
+        static const QByteArray startOfScan("\xff\xda", 2);
+        bool endedInMarker = false;
         QByteArray block;
         while (!(block = file.read(1 << 16)).isEmpty() && scans <= MOST_JPEG_SCANS) {
-            const char *bytes = block.constData();
-            for (int i = 0; i < block.size(); ++i) {
-                if (bytes[i] == '\xda' && previous == '\xff')
-                    ++scans;
-                previous = bytes[i];
-            }
+            if (endedInMarker && block.startsWith('\xda'))
+                ++scans;
+            for (int from = block.indexOf(startOfScan); from >= 0;
+                 from = block.indexOf(startOfScan, from + 2))
+                ++scans;
+            endedInMarker = block.endsWith('\xff');
         }
     }
     file.seek(0);

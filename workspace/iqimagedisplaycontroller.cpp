@@ -165,10 +165,12 @@ bool IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
     // The picture's pixels may still be shared (with the other view, or with the engine's copy of
     // the source): its own copy, which the result is written into, can fail for lack of memory,
     // and the view then keeps what it shows.
-    QImage own = picture;
-    if (!own.bits())
-        return false;
-    picture = std::move(own);
+    if (!picture.isDetached()) {
+        QImage own = picture;
+        if (!own.bits())
+            return false;
+        picture = std::move(own);
+    }
     drawPending = false;
     if (opaque) {
         // Shown smaller: the copy and the shrinking go over the rows once, while they are in

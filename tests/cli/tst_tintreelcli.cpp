@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,25 +54,6 @@ QImage readOriented(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read().convertToFormat(QImage::Format_ARGB32);
-}
-
-// Noise does not compress, so the size of the tool's output is known before the disk is sized.
-QImage noisePicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(99);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = random.generate();
-    }
-    return picture;
-}
-
-qint64 roundedUpToPages(qint64 bytes)
-{
-    const qint64 page = TmpfsMount::pageSize();
-    return (bytes + page - 1) / page * page;
 }
 
 // How the disk under the output fails.
@@ -312,19 +292,21 @@ void tst_TintreelCli::diskFaultsLeaveExistingFilesIntact()
     QFETCH(DiskFault, fault);
     QFETCH(QString, reason);
     const QString input = dir->filePath("noise.png");
-    QVERIFY(noisePicture(320, 240).save(input));
+    // Noise, so that the size of the tool's output is known before the disk is sized.
+    QVERIFY(noisePicture(320, 240, QImage::Format_RGB32).save(input));
     const QString plain = dir->filePath("plain.png");
     QCOMPARE(runCli({ input, "-o", plain }).exitCode, 0);
     const qint64 outputSize = QFileInfo(plain).size();
     const QByteArray before = fileBytes(photo);
 
     TmpfsMount disk(dir->filePath("disk"));
-    QString size = QString::number(roundedUpToPages(before.size()) + 4 * outputSize);
+    QString size = QString::number(TmpfsMount::roundedUpToPages(before.size()) + 4 * outputSize);
     if (fault == DiskFault::FullWhileWriting)
-        size = QString::number(roundedUpToPages(before.size()) + roundedUpToPages(outputSize / 2));
+        size = QString::number(TmpfsMount::roundedUpToPages(before.size())
+                               + TmpfsMount::roundedUpToPages(outputSize / 2));
     if (fault == DiskFault::FullInTheLastBytes)
-        size = QString::number(roundedUpToPages(before.size()) + roundedUpToPages(outputSize)
-                               - TmpfsMount::pageSize());
+        size = QString::number(TmpfsMount::roundedUpToPages(before.size())
+                               + TmpfsMount::roundedUpToPages(outputSize) - TmpfsMount::pageSize());
     if (!disk.mount("size=" + size))
         QSKIP(qPrintable(disk.error()));
     const QString existing = disk.path() + "/out.png";

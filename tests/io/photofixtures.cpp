@@ -1,6 +1,7 @@
 #include "photofixtures.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <vector>
@@ -17,6 +18,18 @@ QImage asymmetricPicture(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 90));
+    return picture;
+}
+
+QImage noisePicture(int width, int height, QImage::Format format)
+{
+    QImage picture(width, height, format);
+    QRandomGenerator random(1234);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = random.generate();
+    }
     return picture;
 }
 

@@ -13,6 +13,10 @@
 // A picture whose every row and column differs, so that any turn or mirror shows.
 QImage asymmetricPicture(int width, int height);
 
+// Random pixels, which do not compress: an encoded file is about as large as the pixels, which
+// makes the sizes of small test disks predictable. In ARGB32 the alpha varies too.
+QImage noisePicture(int width, int height, QImage::Format format);
+
 // How a camera stores upright for Exif orientation 1..8: the stored pixels that a viewer
 // turns into upright. Written from the Exif definition, pixel by pixel.
 QImage storedForOrientation(const QImage &upright, int orientation);

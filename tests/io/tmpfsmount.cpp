@@ -78,6 +78,12 @@ qint64 TmpfsMount::pageSize()
     return sysconf(_SC_PAGESIZE);
 }
 
+qint64 TmpfsMount::roundedUpToPages(qint64 bytes)
+{
+    const qint64 page = pageSize();
+    return (bytes + page - 1) / page * page;
+}
+
 bool TmpfsMount::run(const QStringList &arguments)
 {
     QProcess mountProcess;

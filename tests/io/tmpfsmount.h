@@ -29,6 +29,8 @@ public:
     QString error() const { return lastError; }
 
     static qint64 pageSize();
+    // bytes as the file system counts them: whole pages.
+    static qint64 roundedUpToPages(qint64 bytes);
 
 private:
     bool run(const QStringList &arguments);

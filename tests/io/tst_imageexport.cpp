@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,20 +38,6 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Noise does not compress: the encoded file is about as large as the pixels, which makes the
-// disk sizes below predictable. The alpha varies too, which a PNG has to keep.
-QImage noisePicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32);
-    QRandomGenerator random(1234);
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = random.generate();
-    }
-    return picture;
-}
-
 QByteArray encoded(const QImage &picture, const char *format)
 {
     QByteArray bytes;
@@ -68,12 +53,6 @@ qint64 exportedSize(const QImage &picture, const QString &fileName)
     QByteArray bytes;
     encodePicture(picture, QFileInfo(fileName).suffix().toLower().toLatin1(), -1, &bytes);
     return bytes.size();
-}
-
-qint64 roundedUpToPages(qint64 bytes)
-{
-    const qint64 page = TmpfsMount::pageSize();
-    return (bytes + page - 1) / page * page;
 }
 
 QStringList filesIn(const QString &folder)
@@ -137,8 +116,9 @@ void tst_ImageExport::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tintreel"));
-    picture = noisePicture(400, 300);
-    oldPicture = encoded(noisePicture(24, 16), "png");
+    // Noise, with an alpha that a PNG has to keep.
+    picture = noisePicture(400, 300, QImage::Format_ARGB32);
+    oldPicture = encoded(noisePicture(24, 16, QImage::Format_ARGB32), "png");
 }
 
 void tst_ImageExport::init()
@@ -167,7 +147,8 @@ QString tst_ImageExport::prepareFolder(Disk disk, const QByteArray &oldFile, qin
     // Room for the old file and for all of the new one but its last page: the disk fills while
     // the final buffered bytes are flushed.
     if (disk == Disk::FullInTheLastBytes)
-        size = QString::number(roundedUpToPages(oldFile.size()) + roundedUpToPages(newFileSize)
+        size = QString::number(TmpfsMount::roundedUpToPages(oldFile.size())
+                               + TmpfsMount::roundedUpToPages(newFileSize)
                                - TmpfsMount::pageSize());
     mount = std::make_unique<TmpfsMount>(dir->filePath(QStringLiteral("disk")));
     if (!mount->mount(QStringLiteral("size=") + size))
