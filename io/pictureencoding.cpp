@@ -1,5 +1,6 @@
 #include "pictureencoding.h"
 
+#include "jpegfailure.h"
 #include "smoothshrink.h"
 
 #include <QBuffer>
@@ -88,7 +89,15 @@ bool writePngRows(png_structp png, png_infop info, const QImage &picture, bool w
         return false;
     describePng(png, info, picture, withAlpha, profile);
     png_write_info(png, info);
+    // Three-byte pixels go as they lie, libpng putting red first.
+    const bool threeBytes = picture.format() == QImage::Format_BGR888;
+    if (threeBytes)
+        png_set_bgr(png);
     for (int y = 0; y < picture.height(); ++y) {
+        if (threeBytes) {
+            png_write_row(png, picture.constScanLine(y));
+            continue;
+        }
         packRow(reinterpret_cast<const QRgb *>(picture.constScanLine(y)), picture.width(),
                 withAlpha, row);
         png_write_row(png, row);
@@ -97,12 +106,16 @@ bool writePngRows(png_structp png, png_infop info, const QImage &picture, bool w
     return true;
 }
 
+bool pngEncoderTakes(const QImage &picture)
+{
+    return picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
+        || picture.format() == QImage::Format_BGR888;
+}
+
 QString encodePng(const QImage &source, QByteArray *bytes)
 {
-    const QImage picture = source.format() == QImage::Format_ARGB32
-            || source.format() == QImage::Format_RGB32
-        ? source
-        : source.convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = pngEncoderTakes(source) ? source
+                                                   : source.convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())
         return QStringLiteral("not enough memory for the picture");
     const bool withAlpha = picture.hasAlphaChannel() && !isOpaque(picture);
@@ -153,6 +166,147 @@ bool embedProfileInJpeg(QByteArray *bytes, const QByteArray &profile)
     return true;
 }
 
+// The profile segment's payload as Qt's writer makes it: the tag, segment 1 of 1, the profile.
+QByteArray profileSegment(const QByteArray &profile)
+{
+    return QByteArray(ICC_SEGMENT_TAG, int(sizeof ICC_SEGMENT_TAG))
+        .append(char(1))
+        .append(char(1))
+        .append(profile);
+}
+
+// The profile a JPEG of the picture carries: its own colour space's, as Qt's writer embeds it,
+// else sRGB's.
+QByteArray jpegProfile(const QImage &picture)
+{
+    return picture.colorSpace().isValid() ? picture.colorSpace().iccProfile() : srgbProfile();
+}
+
+// The JPEG encoder of our own writes the bytes that Qt's writer writes, with the sRGB profile
+// where the picture has no colour space, but reads four-byte and three-byte pixels as they lie
+// instead of converting every row. It takes the pictures that Qt's writer turns into nothing
+// more than pixels, resolution and a profile in one segment; a picture with texts (which Qt
+// writes as comments) or a larger profile goes to Qt's writer.
+bool jpegEncoderTakes(const QImage &picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_BGR888:
+        return picture.textKeys().isEmpty()
+            && profileSegment(jpegProfile(picture)).size() + 2 <= JPEG_SEGMENT_MAX;
+    default:
+        return false;
+    }
+}
+
+constexpr std::size_t JPEG_OUTPUT_CHUNK = 1 << 16;
+
+// libjpeg's destination: whole chunks appended to the bytes.
+struct JpegSink
+{
+    jpeg_destination_mgr manager;
+    QByteArray *bytes;
+    JOCTET *chunk;
+};
+
+void startSink(j_compress_ptr info)
+{
+    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
+    sink->manager.next_output_byte = sink->chunk;
+    sink->manager.free_in_buffer = JPEG_OUTPUT_CHUNK;
+}
+
+boolean emptySink(j_compress_ptr info)
+{
+    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
+    sink->bytes->append(reinterpret_cast<const char *>(sink->chunk), int(JPEG_OUTPUT_CHUNK));
+    startSink(info);
+    return TRUE;
+}
+
+void finishSink(j_compress_ptr info)
+{
+    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
+    sink->bytes->append(reinterpret_cast<const char *>(sink->chunk),
+                        int(JPEG_OUTPUT_CHUNK - sink->manager.free_in_buffer));
+}
+
+// The resolution as Qt's writer puts it in the JFIF header: in dots per inch where that unit
+// rounds closer, else in dots per centimetre.
+void describeDensity(const QImage &picture, jpeg_compress_struct *info)
+{
+    const int x = picture.dotsPerMeterX(), y = picture.dotsPerMeterY();
+    const qreal inchX = x * 2.54 / 100., inchY = y * 2.54 / 100.;
+    const qreal offInch = qAbs(inchX - qRound(inchX)) + qAbs(inchY - qRound(inchY));
+    const qreal offCm = (qAbs(x / 100. - qRound(x / 100.)) + qAbs(y / 100. - qRound(y / 100.)))
+        * 2.54;
+    if (offInch < offCm) {
+        info->density_unit = 1;
+        info->X_density = UINT16(qRound(inchX));
+        info->Y_density = UINT16(qRound(inchY));
+    } else {
+        info->density_unit = 2;
+        info->X_density = UINT16((x + 50) / 100);
+        info->Y_density = UINT16((y + 50) / 100);
+    }
+}
+
+void describeJpeg(const QImage &picture, int quality, jpeg_compress_struct *info)
+{
+    info->image_width = JDIMENSION(picture.width());
+    info->image_height = JDIMENSION(picture.height());
+    const bool threeBytes = picture.format() == QImage::Format_BGR888;
+    info->input_components = threeBytes ? 3 : 4;
+    info->in_color_space = threeBytes ? JCS_EXT_BGR : JCS_EXT_BGRX;
+    jpeg_set_defaults(info);
+    describeDensity(picture, info);
+    // Qt's writer: -1 is its default of 75, and tables are limited to baseline values.
+    jpeg_set_quality(info, quality >= 0 ? qMin(quality, 100) : 75, TRUE);
+}
+
+// libjpeg reports errors by longjmp: nothing with a destructor may be created between the
+// setjmp and the end of the writing.
+bool writeJpegRows(jpeg_compress_struct *info, JpegFailure *failure, const QImage &picture,
+                   int quality, const QByteArray &profile)
+{
+    if (setjmp(failure->jump))
+        return false;
+    describeJpeg(picture, quality, info);
+    jpeg_start_compress(info, TRUE);
+    if (!profile.isEmpty())
+        jpeg_write_marker(info, JPEG_APP0 + 2,
+                          reinterpret_cast<const JOCTET *>(profile.constData()),
+                          unsigned(profile.size()));
+    while (info->next_scanline < info->image_height) {
+        JSAMPROW row = const_cast<uchar *>(picture.constScanLine(int(info->next_scanline)));
+        jpeg_write_scanlines(info, &row, 1);
+    }
+    jpeg_finish_compress(info);
+    return true;
+}
+
+QString encodeJpeg(const QImage &picture, int quality, QByteArray *bytes)
+{
+    const QByteArray own = jpegProfile(picture);
+    const QByteArray profile = own.isEmpty() ? QByteArray() : profileSegment(own);
+    std::vector<JOCTET> chunk(JPEG_OUTPUT_CHUNK);
+    JpegSink sink { {}, bytes, chunk.data() };
+    sink.manager.init_destination = startSink;
+    sink.manager.empty_output_buffer = emptySink;
+    sink.manager.term_destination = finishSink;
+    bytes->clear();
+    jpeg_compress_struct info;
+    JpegFailure failure;
+    useJpegFailure(reinterpret_cast<j_common_ptr>(&info), &failure);
+    jpeg_create_compress(&info);
+    info.dest = &sink.manager;
+    const bool written = writeJpegRows(&info, &failure, picture, quality, profile);
+    jpeg_destroy_compress(&info);
+    return written ? QString() : QStringLiteral("JPEG: %1").arg(QString::fromLatin1(failure.text));
+}
+
 QString encodeWithQt(const QImage &picture, const QByteArray &format, int quality,
                      QByteArray *bytes)
 {
@@ -178,6 +332,8 @@ QString encodePicture(const QImage &picture, const QByteArray &format, int quali
 {
     if (format == "png")
         return encodePng(picture, bytes);
+    if (isJpeg(format) && jpegEncoderTakes(picture))
+        return encodeJpeg(picture, quality, bytes);
     const QString reason = encodeWithQt(picture, format, quality, bytes);
     // Qt's encoder embeds the profile of a picture that is tagged with one.
     const bool profileMissing = isJpeg(format) && !picture.colorSpace().isValid();

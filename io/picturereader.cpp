@@ -1,5 +1,6 @@
 #include "picturereader.h"
 
+#include "bgrjpeg.h"
 #include "cmykjpeg.h"
 #include "iccconversion.h"
 #include "imagebudget.h"
@@ -92,6 +93,22 @@ QImage readCmykJpeg(PictureSource &source, const PhotoMetadata &metadata, QStrin
     return turnedUpright(picture, metadata.orientation());
 }
 
+// A JPEG that is upright as stored and in sRGB decodes straight into the engine's layout;
+// anything else, a damaged file included, is left to Qt's reader (a null picture).
+QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
+{
+    if (source.isCameraRaw() || source.reader().format() != "jpeg"
+        || source.reader().transformation() != QImageIOHandler::TransformationNone
+        || metadata.orientation() != 1)
+        return QImage();
+    const QImage picture = decodeBgrJpeg(source.fileBytes());
+    // Untagged by the segments Qt reads, it would still be converted from a profile that exiv2
+    // finds elsewhere.
+    if (!picture.colorSpace().isValid() && !metadata.iccProfile().isEmpty())
+        return QImage();
+    return picture;
+}
+
 QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error)
 {
     QImageReader &reader = source.reader();
@@ -113,12 +130,17 @@ QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QStr
     return read;
 }
 
-PictureReadResult readChecked(const QString &path, PictureWidth width)
+PictureReadResult readChecked(const QString &path, PictureWidth width, PictureLayout layout)
 {
     PictureSource source(path);
     if (!source.open())
         return failure(source.failure());
     const PhotoMetadata metadata = PhotoMetadata::read(path);
+    if (layout == PictureLayout::ThreeBytesWhereDirect && width == PictureWidth::AsRead) {
+        QImage direct = readDirectly(source, metadata);
+        if (!direct.isNull())
+            return { std::move(direct), QString(), metadata };
+    }
     QString error;
     QImage read = wantsCmykDecoding(source, metadata) ? readCmykJpeg(source, metadata, &error)
                                                       : readWithReader(source, metadata, &error);
@@ -151,11 +173,11 @@ PictureReadResult readChecked(const QString &path, PictureWidth width)
 
 } // namespace
 
-PictureReadResult readPicture(const QString &path, PictureWidth width)
+PictureReadResult readPicture(const QString &path, PictureWidth width, PictureLayout layout)
 {
     const PictureReadingScope reading;
     try {
-        return readChecked(path, width);
+        return readChecked(path, width, layout);
     } catch (const std::bad_alloc &) {
         return failure(outOfMemory);
     } catch (...) {

@@ -7,8 +7,9 @@
 #include <QString>
 
 // Reads the full-resolution working picture of a file: upright, whatever carries the
-// orientation; converted to sRGB from whatever profile it carries; QImage::Format_ARGB32.
-// A failure is data: a null image with the reason.
+// orientation; converted to sRGB from whatever profile it carries; QImage::Format_ARGB32, or
+// QImage::Format_BGR888 where PictureLayout allows it. A failure is data: a null image with the
+// reason.
 struct PictureReadResult
 {
     QImage image;
@@ -24,7 +25,16 @@ enum class PictureWidth {
     MultipleOfFour,
 };
 
-PictureReadResult readPicture(const QString &path, PictureWidth width);
+enum class PictureLayout {
+    FourBytes,
+    // Three bytes per pixel, blue first, for a JPEG that decodes straight into them (see
+    // bgrjpeg.h): the film engine works on them in place and the encoder reads them as they
+    // are. Any other picture comes in four bytes.
+    ThreeBytesWhereDirect,
+};
+
+PictureReadResult readPicture(const QString &path, PictureWidth width,
+                              PictureLayout layout = PictureLayout::FourBytes);
 
 // Width rounded up to a multiple of 4.
 inline int widthMultipleOfFour(int width)

@@ -162,8 +162,12 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     if (identity(job.input) == identity(job.output))
         return { QStringLiteral("the output would overwrite the input"), {} };
     // The same reading as the application's (pixel budget, orientation, sRGB), at the
-    // picture's own width.
-    PictureReadResult read = readPicture(job.input, PictureWidth::AsRead);
+    // picture's own width; a plain JPEG in the engine's three bytes per pixel, which the
+    // encoders read as they are.
+    PictureReadResult read = readPicture(job.input, PictureWidth::AsRead,
+                                         settings.contactSheet
+                                             ? PictureLayout::FourBytes
+                                             : PictureLayout::ThreeBytesWhereDirect);
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
     QString error = read.error;

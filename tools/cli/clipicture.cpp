@@ -45,8 +45,12 @@ QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
     // The engine would give the same bytes back.
     if (filmLookIsEmpty(settings.look))
         return QString();
-    // An opaque picture lends its own memory to the engine's three-byte rows; one with alpha
-    // keeps it and goes through a buffer of its own.
+    // The engine works on a picture of three bytes per pixel as it is. An opaque picture of four
+    // lends its own memory to the engine's three-byte rows; one with alpha keeps it and goes
+    // through a buffer of its own.
+    if (image->format() == QImage::Format_BGR888)
+        return runLook(settings, image->bits(), image->width(), image->height(),
+                       int(image->bytesPerLine()), engineThreads);
     const bool inPicture = image->depth() == 32 && isOpaque(*image);
     std::unique_ptr<IQBGRData> bgr;
     unsigned char *pixels = nullptr;
