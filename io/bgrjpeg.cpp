@@ -107,8 +107,7 @@ QImage decodeBgrJpeg(const QByteArray &bytes)
     if (readJpegHeader(&info, &failure) && failure.warnings == 0) {
         tagging = taggingOf(info);
         if (qualifies(info, tagging))
-            picture = QImage(int(info.image_width), int(info.image_height),
-                             QImage::Format_BGR888);
+            picture = QImage(int(info.image_width), int(info.image_height), QImage::Format_BGR888);
     }
     if (!picture.isNull() && readRows(&info, &failure, &picture)) {
         takeDensity(info, &picture);

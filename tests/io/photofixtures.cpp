@@ -253,6 +253,60 @@ bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
     return std::fclose(file) == 0;
 }
 
+namespace {
+
+void shapeJpeg(jpeg_compress_struct *info, const JpegShape &shape)
+{
+    jpeg_set_defaults(info);
+    if (shape.grey)
+        jpeg_set_colorspace(info, JCS_GRAYSCALE);
+    else if (shape.rgbComponents)
+        jpeg_set_colorspace(info, JCS_RGB);
+    info->comp_info[0].h_samp_factor = shape.lumaWidth;
+    info->comp_info[0].v_samp_factor = shape.lumaHeight;
+    info->restart_in_rows = shape.restartRows;
+    info->density_unit = UINT8(shape.densityUnit);
+    info->X_density = UINT16(shape.xDensity);
+    info->Y_density = UINT16(shape.yDensity);
+    jpeg_set_quality(info, 90, TRUE);
+    if (shape.progressive)
+        jpeg_simple_progression(info);
+}
+
+} // namespace
+
+bool writeRgbJpeg(const QString &path, const QImage &picture, const JpegShape &shape)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    shapeJpeg(&info, shape);
+    jpeg_start_compress(&info, TRUE);
+    if (!shape.comment.isEmpty())
+        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET *>(shape.comment.data()),
+                          unsigned(shape.comment.size()));
+    if (!shape.profile.isEmpty())
+        jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET *>(shape.profile.data()),
+                               unsigned(shape.profile.size()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        JSAMPROW line = const_cast<uchar *>(rgb.constScanLine(y));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
 QByteArray withBrokenExif(QByteArray jpeg)
 {
     const QByteArray segment("\xff\xe1\x00\x20"

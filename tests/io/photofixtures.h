@@ -56,4 +56,20 @@ bool setXmpText(const QString &path, const char *key, const QString &value);
 // 0 = no ink), stored inverted as Adobe's applications store it.
 bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks);
 
+// How writeRgbJpeg stores a picture: the ways real encoders differ.
+struct JpegShape
+{
+    int lumaWidth = 2, lumaHeight = 2; // sampling of luma against chroma: 2 x 2 is 4:2:0
+    bool progressive = false;
+    bool rgbComponents = false; // RGB samples instead of YCbCr
+    int restartRows = 0; // a restart marker every so many rows of blocks
+    QByteArray comment; // a COM segment
+    QByteArray profile; // an ICC profile, in as many segments as it takes
+    int densityUnit = 0, xDensity = 1, yDensity = 1; // JFIF: 0 none, 1 per inch, 2 per cm
+    bool grey = false;
+};
+
+// Writes picture (any format; its RGB values are stored) as a JPEG of that shape at quality 90.
+bool writeRgbJpeg(const QString &path, const QImage &picture, const JpegShape &shape);
+
 #endif // PHOTOFIXTURES_H

@@ -8,6 +8,7 @@
 #include "tmpfsmount.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
@@ -98,6 +99,8 @@ private slots:
     void exportKeepsThePhotosMetadata_data();
     void exportKeepsThePhotosMetadata();
     void everyWriteFailingKeepsTheOldFile();
+    void ownJpegEncoderWritesQtWritersBytes_data();
+    void ownJpegEncoderWritesQtWritersBytes();
 
 private:
     QString prepareFolder(Disk disk, const QByteArray &oldFile, qint64 newFileSize);
@@ -404,6 +407,73 @@ void tst_ImageExport::everyWriteFailingKeepsTheOldFile()
     QCOMPARE(run({}), 0);
     QVERIFY(fileBytes(path) != oldPicture);
     QCOMPARE(QImage(path).size(), QSize(200, 150));
+}
+
+namespace {
+
+QImage withDotsPerMeter(QImage picture, int x, int y)
+{
+    picture.setDotsPerMeterX(x);
+    picture.setDotsPerMeterY(y);
+    return picture;
+}
+
+QImage taggedWith(QImage picture, const QColorSpace &space)
+{
+    picture.setColorSpace(space);
+    return picture;
+}
+
+} // namespace
+
+void tst_ImageExport::ownJpegEncoderWritesQtWritersBytes_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("quality");
+
+    const QImage noise = noisePicture(61, 37, QImage::Format_RGB32);
+    QTest::newRow("four bytes, default quality") << noise << -1;
+    QTest::newRow("four bytes, quality 92") << noise << 92;
+    QTest::newRow("quality 0") << noise << 0;
+    QTest::newRow("quality 100") << noise << 100;
+    QTest::newRow("quality above 100") << noise << 250;
+    QTest::newRow("three bytes") << noise.convertToFormat(QImage::Format_BGR888) << 92;
+    QTest::newRow("alpha, stored as its colours")
+        << noisePicture(61, 37, QImage::Format_ARGB32) << 92;
+    QTest::newRow("premultiplied alpha")
+        << noisePicture(61, 37, QImage::Format_ARGB32_Premultiplied) << 92;
+    QTest::newRow("one pixel") << noisePicture(1, 1, QImage::Format_RGB32) << 92;
+    QTest::newRow("camera photo") << QImage(testData("olympus-113x85.jpg")) << 92;
+    QTest::newRow("300 dots per inch") << withDotsPerMeter(noise, 11811, 11811) << 92;
+    QTest::newRow("118 dots per cm, other across") << withDotsPerMeter(noise, 11800, 3000) << 92;
+    QTest::newRow("sRGB of its own")
+        << taggedWith(noise.convertToFormat(QImage::Format_BGR888), QColorSpace(QColorSpace::SRgb))
+        << 92;
+    QTest::newRow("Display P3") << taggedWith(noise, QColorSpace(QColorSpace::DisplayP3)) << 92;
+}
+
+// The encoder reads the pixels as they lie instead of converting each row, and must still give
+// the bytes of Qt's writer, which embeds the profile of a picture tagged with sRGB.
+void tst_ImageExport::ownJpegEncoderWritesQtWritersBytes()
+{
+    QFETCH(QImage, picture);
+    QFETCH(int, quality);
+    QVERIFY(!picture.isNull());
+    const QImage tagged = picture.colorSpace().isValid()
+        ? picture
+        : taggedWith(picture, QColorSpace(QColorSpace::SRgb));
+    QByteArray expected;
+    {
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setQuality(quality);
+        QVERIFY(writer.write(tagged));
+    }
+    QByteArray bytes;
+    QCOMPARE(encodePicture(picture, "jpg", quality, &bytes), QString());
+    QCOMPARE(bytes.size(), expected.size());
+    QVERIFY(bytes == expected);
 }
 
 QTEST_MAIN(tst_ImageExport)

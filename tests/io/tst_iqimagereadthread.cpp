@@ -53,6 +53,8 @@ private slots:
     void initTestCase();
     void reading_data();
     void reading();
+    void threeBytesWhereJpegDecodesDirectly_data();
+    void threeBytesWhereJpegDecodesDirectly();
     void widthsBecomeMultiplesOfFour_data();
     void widthsBecomeMultiplesOfFour();
     void refusals_data();
@@ -180,6 +182,91 @@ void tst_IQImageReadThread::reading()
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.image.size(), size);
     QCOMPARE(result.image.format(), QImage::Format_ARGB32);
+}
+
+void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("direct"); // read in three bytes; else as the four-byte reading
+
+    const QImage photo = asymmetricPicture(45, 29);
+    const auto shaped = [&](const char *name, const JpegShape &shape) {
+        const QString path = dir.filePath(QString::fromLatin1(name) + ".jpg");
+        return writeRgbJpeg(path, photo, shape) ? path : QString();
+    };
+    JpegShape shape;
+    QTest::newRow("4:2:0") << shaped("420", shape) << true;
+    shape.lumaWidth = shape.lumaHeight = 1;
+    QTest::newRow("4:4:4") << shaped("444", shape) << true;
+    shape.lumaWidth = 2;
+    QTest::newRow("4:2:2") << shaped("422", shape) << true;
+    shape = JpegShape();
+    shape.progressive = true;
+    QTest::newRow("progressive") << shaped("progressive", shape) << true;
+    shape = JpegShape();
+    shape.rgbComponents = true;
+    QTest::newRow("RGB components") << shaped("rgb", shape) << true;
+    shape = JpegShape();
+    shape.restartRows = 1;
+    QTest::newRow("restart markers") << shaped("restarts", shape) << true;
+    shape = JpegShape();
+    shape.densityUnit = 1;
+    shape.xDensity = shape.yDensity = 300;
+    QTest::newRow("300 dots per inch") << shaped("dpi", shape) << true;
+    shape.densityUnit = 2;
+    shape.xDensity = 118;
+    shape.yDensity = 40;
+    QTest::newRow("dots per cm, other across") << shaped("dpcm", shape) << true;
+    shape = JpegShape();
+    shape.profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    QTest::newRow("sRGB profile, kept as the tag") << shaped("srgb", shape) << true;
+    QTest::newRow("camera photo with the common sRGB profile")
+        << material("jpeg/mei_canon-5d-mk3_5760x3840.jpg") << true;
+    QTest::newRow("odd size") << testData("testorig.jpg") << true;
+
+    shape.profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    QTest::newRow("Display P3 profile, converted") << shaped("p3", shape) << false;
+    shape = JpegShape();
+    shape.comment = "Description: a comment";
+    QTest::newRow("comment, which Qt makes a text") << shaped("comment", shape) << false;
+    shape = JpegShape();
+    shape.grey = true;
+    QTest::newRow("grey") << shaped("grey", shape) << false;
+    QTest::newRow("Adobe RGB camera photo") << testData("canon-7d-gps-xmp-iptc.jpg") << false;
+    QTest::newRow("orientation 6") << testData("cybershot-orientation6.jpg") << false;
+    QTest::newRow("damaged: truncated") << testData("truncated-100x100.jpg") << false;
+    QTest::newRow("damaged: corrupt data")
+        << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << false;
+    QTest::newRow("CMYK") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg") << false;
+    QTest::newRow("PNG named .jpg") << material("derived/monkey16_png-content_named.jpg") << false;
+    QTest::newRow("12-bit, refused") << testData("monkey-12bit.jpg") << false;
+    QTest::newRow("bomb, refused") << testData("bomb-64250x64250.jpg") << false;
+}
+
+// The three-byte reading takes the picture, resolution and colour tag that the four-byte one
+// takes, or else is the four-byte reading, refusals included.
+void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, direct);
+    QVERIFY(!path.isEmpty());
+    SKIP_UNLESS_PRESENT(path);
+    const PictureReadResult four = readPicture(path, PictureWidth::AsRead);
+    const PictureReadResult three = readPicture(path, PictureWidth::AsRead,
+                                                PictureLayout::ThreeBytesWhereDirect);
+    QCOMPARE(three.error, four.error);
+    if (four.image.isNull()) {
+        QVERIFY(three.image.isNull());
+        return;
+    }
+    QCOMPARE(three.image.format(), direct ? QImage::Format_BGR888 : QImage::Format_ARGB32);
+    QCOMPARE(three.image.size(), four.image.size());
+    QVERIFY(three.image.convertToFormat(QImage::Format_ARGB32) == four.image);
+    QCOMPARE(three.image.dotsPerMeterX(), four.image.dotsPerMeterX());
+    QCOMPARE(three.image.dotsPerMeterY(), four.image.dotsPerMeterY());
+    QCOMPARE(three.image.colorSpace(), four.image.colorSpace());
+    QCOMPARE(three.image.colorSpace().iccProfile(), four.image.colorSpace().iccProfile());
+    QCOMPARE(three.image.textKeys(), four.image.textKeys());
 }
 
 void tst_IQImageReadThread::widthsBecomeMultiplesOfFour_data()

@@ -164,10 +164,9 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     // The same reading as the application's (pixel budget, orientation, sRGB), at the
     // picture's own width; a plain JPEG in the engine's three bytes per pixel, which the
     // encoders read as they are.
-    PictureReadResult read = readPicture(job.input, PictureWidth::AsRead,
-                                         settings.contactSheet
-                                             ? PictureLayout::FourBytes
-                                             : PictureLayout::ThreeBytesWhereDirect);
+    PictureReadResult read = readPicture(
+        job.input, PictureWidth::AsRead,
+        settings.contactSheet ? PictureLayout::FourBytes : PictureLayout::ThreeBytesWhereDirect);
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
     QString error = read.error;
