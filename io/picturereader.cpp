@@ -93,20 +93,45 @@ QImage readCmykJpeg(PictureSource &source, const PhotoMetadata &metadata, QStrin
     return turnedUpright(picture, metadata.orientation());
 }
 
-// A JPEG that is upright as stored and in sRGB decodes straight into the engine's layout;
-// anything else, a damaged file included, is left to Qt's reader (a null picture).
+// The Exif orientation that asks for what Qt's reader does for a transformation.
+int orientationOf(QImageIOHandler::Transformations transformation)
+{
+    switch (int(transformation)) {
+    case QImageIOHandler::TransformationMirror:
+        return 2;
+    case QImageIOHandler::TransformationRotate180:
+        return 3;
+    case QImageIOHandler::TransformationFlip:
+        return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return 5;
+    case QImageIOHandler::TransformationRotate90:
+        return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return 7;
+    case QImageIOHandler::TransformationRotate270:
+        return 8;
+    default:
+        return 1;
+    }
+}
+
+// A JPEG in sRGB decodes straight into the engine's layout, then is turned upright as the
+// reading through Qt would turn it; anything else, a damaged file included, is left to Qt's
+// reader (a null picture).
 QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
 {
-    if (source.isCameraRaw() || source.reader().format() != "jpeg"
-        || source.reader().transformation() != QImageIOHandler::TransformationNone
-        || metadata.orientation() != 1)
+    if (source.isCameraRaw() || source.reader().format() != "jpeg")
         return QImage();
     const QImage picture = decodeBgrJpeg(source.fileBytes());
     // Untagged by the segments Qt reads, it would still be converted from a profile that exiv2
     // finds elsewhere.
-    if (!picture.colorSpace().isValid() && !metadata.iccProfile().isEmpty())
+    if (picture.isNull() || (!picture.colorSpace().isValid() && !metadata.iccProfile().isEmpty()))
         return QImage();
-    return picture;
+    const QImageIOHandler::Transformations byQt = source.reader().transformation();
+    return turnedUpright(picture,
+                         byQt == QImageIOHandler::TransformationNone ? metadata.orientation()
+                                                                     : orientationOf(byQt));
 }
 
 QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error)

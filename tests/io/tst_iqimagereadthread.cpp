@@ -223,6 +223,15 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly_data()
     QTest::newRow("camera photo with the common sRGB profile")
         << material("jpeg/mei_canon-5d-mk3_5760x3840.jpg") << true;
     QTest::newRow("odd size") << testData("testorig.jpg") << true;
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        const QString path = shaped(qPrintable(QStringLiteral("o%1").arg(orientation)),
+                                    JpegShape());
+        QTest::addRow("orientation %d", orientation)
+            << (setExifOrientation(path, orientation) ? path : QString()) << true;
+    }
+    QTest::newRow("orientation tag of a type Qt does not expect")
+        << material("orientation/gdk_panasonic-gf1_640x428_o6.jpg") << true;
+    QTest::newRow("camera photo, orientation 6") << testData("cybershot-orientation6.jpg") << true;
 
     shape.profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
     QTest::newRow("Display P3 profile, converted") << shaped("p3", shape) << false;
@@ -233,7 +242,6 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly_data()
     shape.grey = true;
     QTest::newRow("grey") << shaped("grey", shape) << false;
     QTest::newRow("Adobe RGB camera photo") << testData("canon-7d-gps-xmp-iptc.jpg") << false;
-    QTest::newRow("orientation 6") << testData("cybershot-orientation6.jpg") << false;
     QTest::newRow("damaged: truncated") << testData("truncated-100x100.jpg") << false;
     QTest::newRow("damaged: corrupt data")
         << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << false;
