@@ -2,6 +2,7 @@
 
 #include "imagebudget.h"
 #include "jpegfailure.h"
+#include "picturememorypool.h"
 
 #include <QColorSpace>
 
@@ -107,7 +108,8 @@ QImage decodeBgrJpeg(const QByteArray &bytes)
     if (readJpegHeader(&info, &failure) && failure.warnings == 0) {
         tagging = taggingOf(info);
         if (qualifies(info, tagging))
-            picture = QImage(int(info.image_width), int(info.image_height), QImage::Format_BGR888);
+            picture = PictureMemoryPool::picture(int(info.image_width), int(info.image_height),
+                                                 QImage::Format_BGR888);
     }
     if (!picture.isNull() && readRows(&info, &failure, &picture)) {
         takeDensity(info, &picture);
