@@ -70,14 +70,12 @@ bool readRows(jpeg_decompress_struct *info, JpegFailure *failure, QImage *pictur
         return false;
     info->out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(info);
-    while (info->output_scanline < info->output_height && failure->warnings == 0) {
+    while (info->output_scanline < info->output_height) {
         JSAMPROW row = picture->scanLine(int(info->output_scanline));
         jpeg_read_scanlines(info, &row, 1);
     }
-    if (failure->warnings != 0)
-        return false;
     jpeg_finish_decompress(info);
-    return failure->warnings == 0;
+    return true;
 }
 
 // The resolution as Qt's reader takes it from the JFIF header.
@@ -100,12 +98,14 @@ QImage decodeBgrJpeg(const QByteArray &bytes)
         return QImage();
     jpeg_decompress_struct info;
     JpegFailure failure;
+    // A damaged file is read again by Qt's reader, which tells what it finds.
+    failure.warningsFail = true;
     startJpegReading(&info, &failure, bytes);
     jpeg_save_markers(&info, JPEG_COM, 0xffff);
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
     QImage picture;
     Tagging tagging;
-    if (readJpegHeader(&info, &failure) && failure.warnings == 0) {
+    if (readJpegHeader(&info, &failure)) {
         tagging = taggingOf(info);
         if (qualifies(info, tagging))
             picture = PictureMemoryPool::picture(int(info.image_width), int(info.image_height),

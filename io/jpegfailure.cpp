@@ -16,7 +16,8 @@ void noteJpegMessage(j_common_ptr info, int level)
     // Level -1 is a warning about damaged data; the rest is tracing.
     if (level >= 0)
         return;
-    ++reinterpret_cast<JpegFailure *>(info->err)->warnings;
+    if (reinterpret_cast<JpegFailure *>(info->err)->warningsFail)
+        failJpeg(info);
     char text[JMSG_LENGTH_MAX];
     info->err->format_message(info, text);
     qCDebug(lcLibraries, "libjpeg: %s", text);

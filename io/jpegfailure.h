@@ -10,13 +10,14 @@
 
 // libjpeg's error manager for the readers and the encoder of our own. libjpeg reports an error
 // by calling a function that must not return: it jumps back to `jump` with the library's text.
-// A warning about damaged data is counted and goes to the libraries' log; tracing is dropped.
+// A warning about damaged data goes to the libraries' log, or with `warningsFail` ends the work
+// as an error would, untold; tracing is dropped.
 struct JpegFailure
 {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
     char text[JMSG_LENGTH_MAX] = {};
-    int warnings = 0;
+    bool warningsFail = false;
 };
 
 // Makes `failure` the error manager of a decompressor or compressor.

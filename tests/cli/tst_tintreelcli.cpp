@@ -556,10 +556,17 @@ void tst_TintreelCli::libraryMessagesOnlyWhenVerbose_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("quietLines"); // the tool's own lines
     QTest::addColumn<QString>("library"); // a line only --verbose shows
+    QTest::addColumn<int>("told"); // how often
+    // Qt's TIFF reader opens the file for its size and again for its pixels.
     QTest::newRow("TIFF with a tag libtiff does not know")
-        << "unknown-tag.tif" << 0 << "libtiff: TIFFReadDirectory: Unknown field with tag 51114";
+        << "unknown-tag.tif" << 0 << "libtiff: TIFFReadDirectory: Unknown field with tag 51114"
+        << 2;
     QTest::newRow("CR3 without its image data")
-        << testData("canon-m50-shell.cr3") << 1 << "LibRaw: data corrupted at 11682";
+        << testData("canon-m50-shell.cr3") << 1 << "LibRaw: data corrupted at 11682" << 1;
+    // Given up by the direct decoding at the first damage, read again by Qt's reader.
+    QTest::newRow("JPEG with damaged data")
+        << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << 0
+        << "Corrupt JPEG data: premature end of data segment" << 1;
 }
 
 void tst_TintreelCli::libraryMessagesOnlyWhenVerbose()
@@ -567,10 +574,12 @@ void tst_TintreelCli::libraryMessagesOnlyWhenVerbose()
     QFETCH(QString, input);
     QFETCH(int, quietLines);
     QFETCH(QString, library);
+    QFETCH(int, told);
     const QString tiff = dir->filePath("unknown-tag.tif");
     QVERIFY(asymmetricPicture(40, 30).save(tiff, "tiff"));
     QVERIFY(setUnknownTiffTag(tiff));
     const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
+    SKIP_UNLESS_PRESENT(path);
     const QString out = dir->filePath("out.png");
 
     const CliRun quiet = runCli({ path, "-o", out });
@@ -578,7 +587,7 @@ void tst_TintreelCli::libraryMessagesOnlyWhenVerbose()
     QVERIFY(!quiet.err.contains(library));
     const CliRun verbose = runCli({ "--verbose", path, "-o", out });
     QCOMPARE(verbose.exitCode, quiet.exitCode);
-    QVERIFY2(verbose.err.contains(library), qPrintable(verbose.err));
+    QVERIFY2(verbose.err.count(library) == told, qPrintable(verbose.err));
 }
 
 QTEST_GUILESS_MAIN(tst_TintreelCli)
