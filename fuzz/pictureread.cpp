@@ -4,7 +4,8 @@
 // fuzzer's allocation limit is the budget's picture in 32 bits, so that any allocation the
 // budget should have refused stops it.
 //
-// Input: one byte choosing the suffix, then the file.
+// Input: one byte choosing the suffix and the layout (the engine's three bytes, where a JPEG
+// decodes straight into them, or four), then the file.
 
 #include "fuzzsupport.h"
 #include "iqiconreadthread.h"
@@ -30,9 +31,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    const char *suffix = SUFFIXES[input.takeByte() % (sizeof SUFFIXES / sizeof *SUFFIXES)];
+    const unsigned choice = input.takeByte();
+    constexpr unsigned SUFFIX_COUNT = sizeof SUFFIXES / sizeof *SUFFIXES;
+    const char *suffix = SUFFIXES[choice % SUFFIX_COUNT];
     const QString path = writeInputFile(input.rest(), suffix);
-    readPicture(path, PictureWidth::MultipleOfFour);
+    if ((choice / SUFFIX_COUNT) % 2 == 1)
+        readPicture(path, PictureWidth::AsRead, PictureLayout::ThreeBytesWhereDirect);
+    else
+        readPicture(path, PictureWidth::MultipleOfFour);
     IQIconReadThread thumbnail(path, 0);
     thumbnail.run();
     return 0;
