@@ -4,7 +4,8 @@
 # of one photo and the photo alone, written as JPEG at quality 92, with no look and with a film
 # look (film 7, contrast 1, saturation 2, the film's grain). Prints, for each, the mean wall
 # time of both (hyperfine, alternating runs) and their ratio, then the peak memory of the batch
-# and of one photo in bytes per pixel of the photo (/usr/bin/time). Needs hyperfine.
+# and of one photo in bytes per pixel of the photo, with the run's system time (/usr/bin/time).
+# Needs hyperfine.
 #
 #   bench/batchbench.sh PHOTO.jpg [runs] [build folder]
 set -euo pipefail
@@ -45,13 +46,14 @@ compare "batch of 8, film look" "$floor_batch" \
 compare "one photo, no look" "$floor_one" "$cli --quality 92 --grain none $photo -o $work/out/one.jpg"
 compare "one photo, film look" "$floor_one" "$cli --quality 92 ${look[*]} $photo -o $work/out/one.jpg"
 
+# peak memory and system time of one run
 peak() { # label command...
     local label=$1
     shift
-    local kilobytes
-    kilobytes=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)
-    awk -v k="$kilobytes" -v p="$pixels" -v label="$label" \
-        'BEGIN { printf "%-34s peak %6.0f MB  %5.2f bytes per pixel of the photo\n", label, k / 1024, k * 1024 / p }'
+    local kilobytes system
+    read -r kilobytes system < <(/usr/bin/time -f "%M %S" "$@" 2>&1 >/dev/null | tail -1)
+    awk -v k="$kilobytes" -v p="$pixels" -v s="$system" -v label="$label" \
+        'BEGIN { printf "%-34s peak %6.0f MB  %5.2f bytes per pixel of the photo, system time %.2f s\n", label, k / 1024, k * 1024 / p, s }'
 }
 peak "batch of 8, film look" "$cli" --format jpg --quality 92 "${look[@]}" "${inputs[@]}" -o "$work/out"
 peak "one photo, film look" "$cli" --quality 92 "${look[@]}" "$photo" -o "$work/out/one.jpg"
