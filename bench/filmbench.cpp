@@ -1,9 +1,10 @@
 // Timings of the film engine on a generated 24-megapixel picture (6000 x 4000, 72 MB), each
 // beside the floor that any full pass over the picture pays: one memcpy of it on one thread.
 // Every figure is the median of several runs, and the ratios come from the same process, so
-// they can be compared across noisy machines.
+// they can be compared across noisy machines. With a photo, also the whole run on it, whose
+// colours scatter the table lookups as the gradient's do not.
 //
-//   filmbench [repetitions]
+//   filmbench [repetitions [photo]]
 
 #include "benchpicture.h"
 #include "filmrunthreads.h"
@@ -16,6 +17,9 @@
 #include "filmrun.h"
 #include "filmstoreloader.h"
 #include "iqfilmengine.h"
+
+#include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +122,36 @@ void reportMemory(const char *name, double bytesPerPixel)
     std::printf("%-62s %9.2f bytes per pixel\n", name, bytesPerPixel);
 }
 
+void reportPhoto(const char *path, int repetitions, int cores)
+{
+    const QImage photo
+        = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_BGR888);
+    if (photo.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return;
+    }
+    const int stride = int(photo.bytesPerLine());
+    const std::vector<unsigned char> pixels(photo.constBits(),
+                                            photo.constBits() + photo.sizeInBytes());
+    std::vector<unsigned char> out(pixels.size());
+    const double floor = medianCopyMilliseconds(repetitions, pixels, out);
+    std::printf("\n%s (%d x %d), median of %d runs\n\n", path, photo.width(), photo.height(),
+                repetitions);
+    report("memcpy of the photo, 1 thread", floor, floor);
+    IQFilmEngine engine;
+    engine.setSource(pixels.data(), photo.width(), photo.height(), stride);
+    engine.setFilmType(ColorPositive);
+    engine.setProfile(wholeLook.profile);
+    engine.setContrast(wholeLook.contrast);
+    engine.setSaturation(wholeLook.saturation);
+    engine.setSpecial(wholeLook.special);
+    engine.setGrain(wholeLook.grain);
+    reportFast("whole run through IQFilmEngine", repetitions, cores, floor, [&](int threads) {
+        engine.setThreadCount(threads);
+        engine.process(out.data(), photo.width(), photo.height(), stride);
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -179,6 +213,9 @@ int main(int argc, char **argv)
         engine.setThreadCount(threads);
         engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
     });
+
+    if (argc > 2)
+        reportPhoto(argv[2], repetitions, cores);
 
     std::printf("\npeak memory of one whole run, beyond the source copy and the destination\n");
     configure(&ctx, picture, wholeLook);
