@@ -232,6 +232,35 @@ inline __m512i grainSixteen(const unsigned char *paddedGains, const int16_t *noi
                                     _mm512_packus_epi16(first, second));
 }
 
+// Grain, then the table, on a chunk of pixels at a time: the grain's gathers for the whole chunk
+// go before the table's. Done group by group, each group's table lookups waited for its grain
+// gathers, and the processor could not overlap enough groups to hide both (on a real photo the
+// whole run took a fifth longer).
+constexpr int CHUNK_GROUPS = 16;
+
+void grainThenTable(const unsigned char *paddedGains, const int16_t *noise,
+                    const FilmPackedTable *table, const unsigned char *source,
+                    unsigned char *target, int width)
+{
+    __m512i grained[CHUNK_GROUPS];
+    for (int chunk = 0; chunk < width; chunk += CHUNK_GROUPS * LANES) {
+        const int end = width - chunk < CHUNK_GROUPS * LANES ? width : chunk + CHUNK_GROUPS * LANES;
+        int group = 0;
+        for (int x = chunk; x < end; x += LANES, ++group) {
+            const int pixels = width - x < LANES ? width - x : LANES;
+            film_prefetch_ahead(source + 3 * x, target + 3 * x);
+            grained[group] = grainSixteen(paddedGains, noise + 3 * x,
+                                          loadSixteen(source + 3 * x, pixels, 3 * (width - x)),
+                                          pixels);
+        }
+        group = 0;
+        for (int x = chunk; x < end; x += LANES, ++group) {
+            const int pixels = width - x < LANES ? width - x : LANES;
+            tableSixteen(table, grained[group], target + 3 * x, pixels);
+        }
+    }
+}
+
 } // namespace
 
 bool film_apply_packed_row_avx512(const FilmPackedTable *packed, const unsigned char *source,
@@ -250,16 +279,16 @@ bool film_grain_row_avx512(const unsigned char *paddedGains, const int16_t *nois
                            const FilmPackedTable *table, const unsigned char *source,
                            unsigned char *target, int width)
 {
+    if (table) {
+        grainThenTable(paddedGains, noise, table, source, target, width);
+        return true;
+    }
     for (int x = 0; x < width; x += LANES) {
         const int pixels = width - x < LANES ? width - x : LANES;
         film_prefetch_ahead(source + 3 * x, target + 3 * x);
-        const __m512i grained = grainSixteen(paddedGains, noise + 3 * x,
-                                             loadSixteen(source + 3 * x, pixels, 3 * (width - x)),
-                                             pixels);
-        if (table)
-            tableSixteen(table, grained, target + 3 * x, pixels);
-        else
-            storeSixteen(grained, target + 3 * x, pixels);
+        storeSixteen(grainSixteen(paddedGains, noise + 3 * x,
+                                  loadSixteen(source + 3 * x, pixels, 3 * (width - x)), pixels),
+                     target + 3 * x, pixels);
     }
     return true;
 }
