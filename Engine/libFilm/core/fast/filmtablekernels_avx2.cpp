@@ -211,6 +211,29 @@ inline __m256i grainEight(const unsigned char *paddedGains, const int16_t *noise
     return _mm256_packus_epi16(first, second);
 }
 
+// Grain, then the table, on a chunk of pixels at a time, the grained pixels kept as lanes: the
+// grain's gathers for the whole chunk go before the table's, and the pixels are not packed to
+// three bytes and spread again between the two.
+constexpr int CHUNK_GROUPS = 32;
+
+void grainThenTable(const unsigned char *paddedGains, const int16_t *noise,
+                    const FilmPackedTable *table, const unsigned char *source,
+                    unsigned char *target, int wholeGroups)
+{
+    __m256i grained[CHUNK_GROUPS];
+    for (int chunk = 0; chunk < wholeGroups; chunk += CHUNK_GROUPS) {
+        const int end = wholeGroups - chunk < CHUNK_GROUPS ? wholeGroups : chunk + CHUNK_GROUPS;
+        for (int group = chunk; group < end; ++group) {
+            const int x = 8 * group;
+            film_prefetch_ahead(source + 3 * x, target + 3 * x);
+            grained[group - chunk] = grainEight(paddedGains, noise + 3 * x,
+                                                loadEightPadded(source + 3 * x));
+        }
+        for (int group = chunk; group < end; ++group)
+            tableEight(table, grained[group - chunk], target + 3 * 8 * group);
+    }
+}
+
 } // namespace
 
 bool film_apply_packed_row_avx2(const FilmPackedTable *packed, const unsigned char *source,
@@ -229,16 +252,22 @@ bool film_grain_row_avx2(const unsigned char *paddedGains, const int16_t *noise,
                          const FilmPackedTable *table, const unsigned char *source,
                          unsigned char *target, int width)
 {
-    int x = 0;
-    for (; x + 8 <= width; x += 8) {
-        film_prefetch_ahead(source + 3 * x, target + 3 * x);
-        storeEight(grainEight(paddedGains, noise + 3 * x, loadEightPadded(source + 3 * x)),
-                   target + 3 * x);
+    const int wholeGroups = width / 8;
+    const int x = 8 * wholeGroups;
+    if (table) {
+        grainThenTable(paddedGains, noise, table, source, target, wholeGroups);
+        film_grain_row_portable(paddedGains, noise + 3 * x, table, source + 3 * x, target + 3 * x,
+                                width - x);
+        return true;
+    }
+    for (int group = 0; group < wholeGroups; ++group) {
+        const int at = 8 * group;
+        film_prefetch_ahead(source + 3 * at, target + 3 * at);
+        storeEight(grainEight(paddedGains, noise + 3 * at, loadEightPadded(source + 3 * at)),
+                   target + 3 * at);
     }
     film_grain_row_portable(paddedGains, noise + 3 * x, nullptr, source + 3 * x, target + 3 * x,
                             width - x);
-    if (table)
-        film_apply_packed_row_avx2(table, target, target, width);
     return true;
 }
 
