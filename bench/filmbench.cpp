@@ -122,6 +122,16 @@ void reportMemory(const char *name, double bytesPerPixel)
     std::printf("%-62s %9.2f bytes per pixel\n", name, bytesPerPixel);
 }
 
+void giveWholeLook(IQFilmEngine *engine)
+{
+    engine->setFilmType(ColorPositive);
+    engine->setProfile(wholeLook.profile);
+    engine->setContrast(wholeLook.contrast);
+    engine->setSaturation(wholeLook.saturation);
+    engine->setSpecial(wholeLook.special);
+    engine->setGrain(wholeLook.grain);
+}
+
 void reportPhoto(const char *path, int repetitions, int cores)
 {
     const QImage photo
@@ -140,12 +150,7 @@ void reportPhoto(const char *path, int repetitions, int cores)
     report("memcpy of the photo, 1 thread", floor, floor);
     IQFilmEngine engine;
     engine.setSource(pixels.data(), photo.width(), photo.height(), stride);
-    engine.setFilmType(ColorPositive);
-    engine.setProfile(wholeLook.profile);
-    engine.setContrast(wholeLook.contrast);
-    engine.setSaturation(wholeLook.saturation);
-    engine.setSpecial(wholeLook.special);
-    engine.setGrain(wholeLook.grain);
+    giveWholeLook(&engine);
     reportFast("whole run through IQFilmEngine", repetitions, cores, floor, [&](int threads) {
         engine.setThreadCount(threads);
         engine.process(out.data(), photo.width(), photo.height(), stride);
@@ -203,12 +208,7 @@ int main(int argc, char **argv)
 
     IQFilmEngine engine;
     engine.setSource(picture.data(), WIDTH, HEIGHT, STRIDE);
-    engine.setFilmType(ColorPositive);
-    engine.setProfile(wholeLook.profile);
-    engine.setContrast(wholeLook.contrast);
-    engine.setSaturation(wholeLook.saturation);
-    engine.setSpecial(wholeLook.special);
-    engine.setGrain(wholeLook.grain);
+    giveWholeLook(&engine);
     reportFast("whole run through IQFilmEngine", repetitions, cores, floor, [&](int threads) {
         engine.setThreadCount(threads);
         engine.process(out.data(), WIDTH, HEIGHT, STRIDE);

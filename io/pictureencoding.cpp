@@ -142,30 +142,6 @@ QString encodePng(const QImage &source, QByteArray *bytes)
 constexpr int JPEG_SEGMENT_MAX = 65533;
 const char ICC_SEGMENT_TAG[] = "ICC_PROFILE"; // with its terminating zero
 
-bool embedProfileInJpeg(QByteArray *bytes, const QByteArray &profile)
-{
-    const int overhead = int(sizeof ICC_SEGMENT_TAG) + 2; // tag, sequence number and count
-    if (bytes->size() < 4 || !bytes->startsWith("\xff\xd8")
-        || profile.size() + overhead + 2 > JPEG_SEGMENT_MAX)
-        return false;
-    int insertAt = 2;
-    // Past the JFIF segment, which must come first.
-    if (bytes->size() > 6 && uchar(bytes->at(2)) == 0xff && uchar(bytes->at(3)) == 0xe0)
-        insertAt = 4 + (uchar(bytes->at(4)) << 8 | uchar(bytes->at(5)));
-    if (insertAt > bytes->size())
-        return false;
-    const int length = profile.size() + overhead + 2;
-    QByteArray segment;
-    segment.reserve(length + 2);
-    segment.append("\xff\xe2", 2);
-    segment.append(char(length >> 8)).append(char(length & 0xff));
-    segment.append(ICC_SEGMENT_TAG, int(sizeof ICC_SEGMENT_TAG));
-    segment.append(char(1)).append(char(1)); // segment 1 of 1
-    segment.append(profile);
-    bytes->insert(insertAt, segment);
-    return true;
-}
-
 // The profile segment's payload as Qt's writer makes it: the tag, segment 1 of 1, the profile.
 QByteArray profileSegment(const QByteArray &profile)
 {
@@ -173,6 +149,33 @@ QByteArray profileSegment(const QByteArray &profile)
         .append(char(1))
         .append(char(1))
         .append(profile);
+}
+
+// Whether a segment's payload fits, with the two bytes of its length.
+bool fitsOneSegment(const QByteArray &payload)
+{
+    return payload.size() + 2 <= JPEG_SEGMENT_MAX;
+}
+
+bool embedProfileInJpeg(QByteArray *bytes, const QByteArray &profile)
+{
+    const QByteArray payload = profileSegment(profile);
+    if (bytes->size() < 4 || !bytes->startsWith("\xff\xd8") || !fitsOneSegment(payload))
+        return false;
+    int insertAt = 2;
+    // Past the JFIF segment, which must come first.
+    if (bytes->size() > 6 && uchar(bytes->at(2)) == 0xff && uchar(bytes->at(3)) == 0xe0)
+        insertAt = 4 + (uchar(bytes->at(4)) << 8 | uchar(bytes->at(5)));
+    if (insertAt > bytes->size())
+        return false;
+    const int length = payload.size() + 2;
+    QByteArray segment;
+    segment.reserve(length + 2);
+    segment.append("\xff\xe2", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff));
+    segment.append(payload);
+    bytes->insert(insertAt, segment);
+    return true;
 }
 
 // The profile a JPEG of the picture carries: its own colour space's, as Qt's writer embeds it,
@@ -194,8 +197,7 @@ bool jpegEncoderTakes(const QImage &picture)
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_BGR888:
-        return picture.textKeys().isEmpty()
-            && profileSegment(jpegProfile(picture)).size() + 2 <= JPEG_SEGMENT_MAX;
+        return picture.textKeys().isEmpty() && fitsOneSegment(profileSegment(jpegProfile(picture)));
     default:
         return false;
     }

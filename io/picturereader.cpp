@@ -93,28 +93,10 @@ QImage readCmykJpeg(PictureSource &source, const PhotoMetadata &metadata, QStrin
     return turnedUpright(picture, metadata.orientation());
 }
 
-// The Exif orientation that asks for what Qt's reader does for a transformation.
-int orientationOf(QImageIOHandler::Transformations transformation)
-{
-    switch (int(transformation)) {
-    case QImageIOHandler::TransformationMirror:
-        return 2;
-    case QImageIOHandler::TransformationRotate180:
-        return 3;
-    case QImageIOHandler::TransformationFlip:
-        return 4;
-    case QImageIOHandler::TransformationFlipAndRotate90:
-        return 5;
-    case QImageIOHandler::TransformationRotate90:
-        return 6;
-    case QImageIOHandler::TransformationMirrorAndRotate90:
-        return 7;
-    case QImageIOHandler::TransformationRotate270:
-        return 8;
-    default:
-        return 1;
-    }
-}
+// The Exif orientation that asks for what Qt's reader does for a transformation, by the
+// transformation's value: none, mirror, flip, turn half round, a quarter right, mirror then a
+// quarter right, flip then a quarter right, a quarter left.
+constexpr int ORIENTATION_OF_TRANSFORMATION[8] = { 1, 2, 4, 3, 6, 7, 5, 8 };
 
 // A JPEG in sRGB decodes straight into the engine's layout, then is turned upright as the
 // reading through Qt would turn it; anything else, a damaged file included, is left to Qt's
@@ -128,10 +110,11 @@ QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
     // finds elsewhere.
     if (picture.isNull() || (!picture.colorSpace().isValid() && !metadata.iccProfile().isEmpty()))
         return QImage();
-    const QImageIOHandler::Transformations byQt = source.reader().transformation();
+    const int byQt = int(source.reader().transformation()) & 7;
     return turnedUpright(picture,
-                         byQt == QImageIOHandler::TransformationNone ? metadata.orientation()
-                                                                     : orientationOf(byQt));
+                         byQt == QImageIOHandler::TransformationNone
+                             ? metadata.orientation()
+                             : ORIENTATION_OF_TRANSFORMATION[byQt]);
 }
 
 QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error)

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -218,16 +219,22 @@ QImage convertedRgb(const QByteArray &bytes, const QImage &picture)
     return result;
 }
 
-bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
-{
-    const int block = 16;
-    const int width = block * inks.size();
-    std::vector<uchar> row(std::size_t(width) * 4);
-    for (int i = 0; i < inks.size(); ++i)
-        for (int x = 0; x < block; ++x)
-            for (int c = 0; c < 4; ++c)
-                row[std::size_t(i * block + x) * 4 + c] = uchar(255 - uchar(inks[i][c]));
+namespace {
 
+// What a JPEG file of the fixtures holds: its samples, and its settings and segments.
+struct JpegContent
+{
+    int width, height, components;
+    J_COLOR_SPACE space;
+    std::function<const uchar *(int y)> row;
+    // Chooses the settings, after the defaults of the colour space.
+    std::function<void(jpeg_compress_struct *)> settle;
+    // Writes segments after the start of the image, before the samples.
+    std::function<void(jpeg_compress_struct *)> mark = [](jpeg_compress_struct *) {};
+};
+
+bool writeJpegFile(const QString &path, const JpegContent &content)
+{
     FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
         return false;
@@ -236,16 +243,16 @@ bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(block);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.image_width = JDIMENSION(content.width);
+    info.image_height = JDIMENSION(content.height);
+    info.input_components = content.components;
+    info.in_color_space = content.space;
     jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, JCS_CMYK); // with the Adobe marker that says "inverted"
-    jpeg_set_quality(&info, 100, TRUE);
+    content.settle(&info);
     jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < block; ++y) {
-        JSAMPROW line = row.data();
+    content.mark(&info);
+    for (int y = 0; y < content.height; ++y) {
+        JSAMPROW line = const_cast<uchar *>(content.row(y));
         jpeg_write_scanlines(&info, &line, 1);
     }
     jpeg_finish_compress(&info);
@@ -253,11 +260,8 @@ bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
     return std::fclose(file) == 0;
 }
 
-namespace {
-
 void shapeJpeg(jpeg_compress_struct *info, const JpegShape &shape)
 {
-    jpeg_set_defaults(info);
     if (shape.grey)
         jpeg_set_colorspace(info, JCS_GRAYSCALE);
     else if (shape.rgbComponents)
@@ -275,36 +279,41 @@ void shapeJpeg(jpeg_compress_struct *info, const JpegShape &shape)
 
 } // namespace
 
+bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks)
+{
+    const int block = 16;
+    const int width = block * inks.size();
+    std::vector<uchar> row(std::size_t(width) * 4);
+    for (int i = 0; i < inks.size(); ++i)
+        for (int x = 0; x < block; ++x)
+            for (int c = 0; c < 4; ++c)
+                row[std::size_t(i * block + x) * 4 + c] = uchar(255 - uchar(inks[i][c]));
+    return writeJpegFile(path,
+                         { width, block, 4, JCS_CMYK, [&](int) { return row.data(); },
+                           [](jpeg_compress_struct *info) {
+                               // with the Adobe marker that says "inverted"
+                               jpeg_set_colorspace(info, JCS_CMYK);
+                               jpeg_set_quality(info, 100, TRUE);
+                           } });
+}
+
 bool writeRgbJpeg(const QString &path, const QImage &picture, const JpegShape &shape)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    shapeJpeg(&info, shape);
-    jpeg_start_compress(&info, TRUE);
-    if (!shape.comment.isEmpty())
-        jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET *>(shape.comment.data()),
-                          unsigned(shape.comment.size()));
-    if (!shape.profile.isEmpty())
-        jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET *>(shape.profile.data()),
-                               unsigned(shape.profile.size()));
-    for (int y = 0; y < rgb.height(); ++y) {
-        JSAMPROW line = const_cast<uchar *>(rgb.constScanLine(y));
-        jpeg_write_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
+    return writeJpegFile(
+        path,
+        { rgb.width(), rgb.height(), 3, JCS_RGB, [&](int y) { return rgb.constScanLine(y); },
+          [&](jpeg_compress_struct *info) { shapeJpeg(info, shape); },
+          [&](jpeg_compress_struct *info) {
+              if (!shape.comment.isEmpty())
+                  jpeg_write_marker(info, JPEG_COM,
+                                    reinterpret_cast<const JOCTET *>(shape.comment.data()),
+                                    unsigned(shape.comment.size()));
+              if (!shape.profile.isEmpty())
+                  jpeg_write_icc_profile(info,
+                                         reinterpret_cast<const JOCTET *>(shape.profile.data()),
+                                         unsigned(shape.profile.size()));
+          } });
 }
 
 QByteArray withBrokenExif(QByteArray jpeg)
