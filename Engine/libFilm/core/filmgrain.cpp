@@ -1,7 +1,7 @@
 #include "filmgrain.h"
 
 #include "filmconstants.h"
-#include "filmtargetclones.h"
+#include "targetclones.h"
 #include "filmstore.h"
 
 #include <cmath>
@@ -331,7 +331,7 @@ int film_zoom_noise(int16_t *field, int width, int height, double z, FilmRandom 
     return result;
 }
 
-FILM_CLONES_FOR_AVX2
+CLONES_FOR_AVX2
 void film_overlay_noise_row(const unsigned char *source, unsigned char *target, int width,
                             const int16_t *noise, const unsigned char *gainTable)
 {

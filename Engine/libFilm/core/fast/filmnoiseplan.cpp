@@ -1,7 +1,7 @@
 #include "filmnoiseplan.h"
 
 #include "filmsimd.h"
-#include "filmtargetclones.h"
+#include "targetclones.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +37,7 @@ void copyTiled(const FilmNoisePlan *plan, size_t position, int count, int16_t *o
 }
 
 // The crop row `cropRow` resampled to the picture's width.
-FILM_CLONES_FOR_AVX2
+CLONES_FOR_AVX2
 void makeWideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropRow, int16_t *wide)
 {
     const size_t position = size_t(plan->cropY + cropRow) * size_t(plan->width)
@@ -88,7 +88,7 @@ const int16_t *wideRow(const FilmNoisePlan *plan, FilmNoiseRows *rows, int cropR
 // The output row never overlaps the zoomed rows it reads: telling the compiler so lets it
 // vectorise this innermost loop of the grain, for AVX2 where the processor has it (integer
 // arithmetic: every version gives the same samples).
-FILM_CLONES_FOR_AVX2
+CLONES_FOR_AVX2
 void combineRows(const int16_t *const *taps, const int *weights, int samples,
                  int16_t *__restrict out)
 {

@@ -1,6 +1,6 @@
 #include "smoothshrink.h"
 
-#include "filmtargetclones.h"
+#include "targetclones.h"
 #include "imageconversion.h"
 #include "parallelrows.h"
 
@@ -140,7 +140,7 @@ void sumRow(const uint32_t *row, const AxisSpans &columns, Sums *out)
 }
 #endif
 
-FILM_CLONES_FOR_AVX2
+CLONES_FOR_AVX2
 void addWeighted(const Sums *rowSums, uint32_t weight, size_t width, Sums *total)
 {
     for (size_t x = 0; x < width; ++x)

@@ -1,5 +1,5 @@
-#ifndef FILMTARGETCLONES_H
-#define FILMTARGETCLONES_H
+#ifndef TARGETCLONES_H
+#define TARGETCLONES_H
 
 // Marks a loop written in plain C++ that the compiler also builds for AVX2, the version being
 // chosen when the program loads. Only for integer code, where every version gives the same
@@ -8,9 +8,9 @@
 // link.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) \
     && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define FILM_CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
+#define CLONES_FOR_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
-#define FILM_CLONES_FOR_AVX2
+#define CLONES_FOR_AVX2
 #endif
 
-#endif // FILMTARGETCLONES_H
+#endif // TARGETCLONES_H
