@@ -1,8 +1,8 @@
 #include "imageexport.h"
 
+#include "exportformats.h"
 #include "pictureencoding.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -12,17 +12,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray formatOfSuffix(const QString &path)
-{
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    return QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray();
-}
-
-bool carriesMetadata(const QByteArray &format)
-{
-    return format == "png" || format == "jpg" || format == "jpeg";
-}
 
 // Qt's file devices describe a write that the disk cuts short as "Unknown error", and a file on
 // a read-only disk as "not writable"; errno, read right after the failed call, names the cause.
@@ -63,16 +52,16 @@ PictureWriteResult writePicture(const QImage &picture, const QString &path,
                                 const PictureExportOptions &options)
 {
     PictureWriteResult result;
-    const QByteArray format = formatOfSuffix(path);
-    if (format.isEmpty()) {
+    const ExportFormat *format = exportFormatOfPath(path);
+    if (!format) {
         result.error = QImageWriter::tr("Unsupported image format");
         return result;
     }
     QByteArray bytes;
-    result.error = encodePicture(picture, format, options.quality, &bytes);
+    result.error = encodePicture(picture, format->suffix, options.quality, &bytes);
     if (!result.error.isEmpty())
         return result;
-    if (carriesMetadata(format)) {
+    if (format->carriesMetadata) {
         const QString failure = options.metadata.writeInto(&bytes, picture.size());
         result.metadataProblem = failure.isEmpty() ? options.metadata.problem() : failure;
     }

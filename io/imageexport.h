@@ -22,8 +22,8 @@ struct PictureWriteResult
     QString metadataProblem;
 };
 
-// Writes picture, whose pixels are sRGB, to path in the format its suffix names (png, jpg,
-// jpeg, bmp, or another format Qt can write): encoded in memory, given its metadata, then
+// Writes picture, whose pixels are sRGB, to path in the export format its suffix names (png,
+// jpg, jpeg or bmp; see exportformats.h): encoded in memory, given its metadata, then
 // written to a temporary file beside the target that replaces it only once every byte has
 // reached the disk. On any failure an existing file stays as it was and no new one appears;
 // the error names the system's reason where there is one. Metadata that cannot be written

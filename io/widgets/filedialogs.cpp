@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 
+#include "exportformats.h"
 #include "imagefiles.h"
 
 namespace {
@@ -13,18 +14,21 @@ QString openFilter()
     return filter + QLatin1Char(')');
 }
 
-const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
-const QString JPEG_FILTER = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
-const QString BMP_FILTER = QStringLiteral("Windows BMP image (*.bmp)");
+// One filter per export format, in the table's order; the first is preselected.
+QStringList saveFilters()
+{
+    QStringList filters;
+    for (const ExportFormat &format : exportFormats())
+        filters.append(exportFilter(format));
+    return filters;
+}
 
 QString defaultSuffixForFilter(const QString &filter)
 {
-    if (filter == BMP_FILTER)
-        return QStringLiteral("bmp");
-    if (filter == PNG_FILTER)
-        return QStringLiteral("png");
-    if (filter == JPEG_FILTER)
-        return QStringLiteral("jpg");
+    for (const ExportFormat &format : exportFormats()) {
+        if (filter == exportFilter(format))
+            return QLatin1String(format.suffix);
+    }
     return QString();
 }
 
@@ -47,13 +51,13 @@ int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMod
 
 int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path)
 {
-    const QString filters = PNG_FILTER + QStringLiteral(";;") + JPEG_FILTER + QStringLiteral(";;")
-        + BMP_FILTER;
-    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
+    const QStringList filters = saveFilters();
+    QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
+                       filters.join(QStringLiteral(";;")));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(preselect.isEmpty() ? PNG_FILTER : preselect);
+    dialog.selectNameFilter(preselect.isEmpty() ? filters.first() : preselect);
     // The suffix has to follow the filter while the dialog is open: the dialog completes a typed
     // name with it before it checks whether that file exists and asks before replacing it.
     dialog.setDefaultSuffix(defaultSuffixForFilter(dialog.selectedNameFilter()));

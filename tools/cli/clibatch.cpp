@@ -2,6 +2,7 @@
 
 #include "clipicture.h"
 #include "contactsheet.h"
+#include "exportformats.h"
 #include "imageexport.h"
 #include "picturereader.h"
 
@@ -26,12 +27,8 @@ namespace {
 
 QString formatOfSuffix(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "png" || suffix == "bmp")
-        return suffix;
-    if (suffix == "jpg" || suffix == "jpeg")
-        return QStringLiteral("jpg");
-    return QString();
+    const ExportFormat *format = exportFormatOfPath(path);
+    return format ? QLatin1String(format->suffix) : QString();
 }
 
 QString identity(const QString &path)
@@ -68,8 +65,8 @@ bool CliBatch::planSingleFile()
     }
     const QString format = formatOfSuffix(settings.output);
     if (format.isEmpty()) {
-        usageErrorText = QStringLiteral("--output: '%1' does not end in .png, .jpg, .jpeg or .bmp")
-                             .arg(settings.output);
+        usageErrorText = QStringLiteral("--output: '%1' does not end in %2")
+                             .arg(settings.output, exportSuffixList());
         return false;
     }
     if (settings.formatGiven && settings.folderFormat != format) {
@@ -180,7 +177,7 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     if (!error.isEmpty())
         return { error, {} };
     PictureExportOptions options;
-    options.quality = job.format == "jpg" ? settings.quality : -1;
+    options.quality = exportFormatNamed(job.format)->hasQuality ? settings.quality : -1;
     // The contact sheet is a new picture, not the photo.
     if (!settings.stripMetadata && !settings.contactSheet)
         options.metadata = read.metadata;

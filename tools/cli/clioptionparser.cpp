@@ -1,5 +1,6 @@
 #include "clioptionparser.h"
 
+#include "exportformats.h"
 #include "filmcatalog.h"
 #include "filmconstants.h"
 
@@ -127,11 +128,11 @@ bool CliOptionParser::readOptionValues()
         return fail(QStringLiteral("--output: empty path"));
 
     if (parser.isSet("format")) {
-        const QString format = parser.value("format").toLower();
-        if (format != "png" && format != "jpg" && format != "bmp")
-            return fail(QStringLiteral("--format: '%1' is not png, jpg or bmp")
-                            .arg(parser.value("format")));
-        parsed.folderFormat = format;
+        const ExportFormat *format = exportFormatNamed(parser.value("format"));
+        if (!format)
+            return fail(QStringLiteral("--format: '%1' is not %2")
+                            .arg(parser.value("format"), exportFormatNames()));
+        parsed.folderFormat = QLatin1String(format->suffix);
         parsed.formatGiven = true;
     }
     if (parser.isSet("quality") && !readInteger(parser.value("quality"), 0, 100, &parsed.quality))
