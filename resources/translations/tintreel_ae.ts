@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>تم حفظ %1، لكن تعذر الاحتفاظ بكل البيانات الوصفية للصورة: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>ستفقد تغييراتك على الصور (%1) إذا لم تحفظها.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 已保存，但未能保留照片的全部元数据：%2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>不保存</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>如果不保存，您对 %1 张照片的更改将会丢失。</translation>
     </message>
 </context>
 <context>

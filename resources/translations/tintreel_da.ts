@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 blev gemt, men ikke alle fotoets metadata blev bevaret: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Kan ikke læse %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Gem ikke</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Dine ændringer i %1 fotos går tabt, hvis du ikke gemmer dem.</translation>
     </message>
 </context>
 <context>

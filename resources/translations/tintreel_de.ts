@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 wurde gespeichert, aber nicht alle Metadaten des Fotos wurden übernommen: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Ihre Änderungen an %1 Fotos gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 is opgeslagen, maar niet alle metagegevens van de foto zijn behouden: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Niet opslaan</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Je wijzigingen aan %1 foto's gaan verloren als je ze niet opslaat.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Don't Save</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>The changes to %1 photos will be lost if you don’t save them.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 a été enregistré, mais les métadonnées de la photo n&apos;ont pas toutes été conservées : %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Les modifications apportées à %1 photos seront perdues si vous ne les enregistrez pas.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>Το %1 αποθηκεύτηκε, αλλά δεν διατηρήθηκαν όλα τα μεταδεδομένα της φωτογραφίας: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Χωρίς αποθήκευση</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Οι αλλαγές σας σε %1 φωτογραφίες θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
     </message>
 </context>
 <context>

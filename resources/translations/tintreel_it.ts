@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 è stato salvato, ma non tutti i metadati della foto sono stati mantenuti: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Se non le salvi, le modifiche a %1 foto andranno perse.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 を保存しましたが、写真のメタデータの一部を保持できませんでした: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>保存しないと、%1 枚の写真の変更内容は失われます。</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 ble lagret, men ikke alle bildets metadata ble beholdt: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Kan ikke lese %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Ikke lagre</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Gjør om</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Endringene dine i %1 bilder går tapt hvis du ikke lagrer dem.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 foi salvo, mas nem todos os metadados da foto foram mantidos: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>As alterações em %1 fotos serão perdidas se não forem salvas.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 сохранён, но не все метаданные фотографии удалось сохранить: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Если не сохранить изменения в фотографиях (%1), они будут потеряны.</translation>
     </message>
 </context>
 <context>

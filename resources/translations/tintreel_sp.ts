@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 se ha guardado, pero no se han conservado todos los metadatos de la foto: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Si no guarda los cambios en %1 fotos, se perderán.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 sparades, men inte all metadata i fotot kunde behållas: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>Det gick inte att läsa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Spara inte</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>Dina ändringar i %1 foton går förlorade om du inte sparar dem.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
         <translation>%1 kaydedildi, ancak fotoğrafın tüm meta verileri korunamadı: %2</translation>
     </message>
+    <message>
+        <source>IDS_CANNOT_READ</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -366,6 +370,22 @@
     <message>
         <source>IDS_DONT_SAVE</source>
         <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>IDS_UNDO</source>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>IDS_REDO</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT_MANY</source>
+        <translation>%1 fotoğraftaki değişikliklerinizi kaydetmezseniz kaybolacaktır.</translation>
     </message>
 </context>
 <context>
