@@ -9,10 +9,13 @@ class ReadCancellation;
 
 // Ties a LibRaw processor to the calling thread's read cancellation while the processor works
 // for a read, for as long as the link lives. LibRaw stops in two ways: its progress reports,
-// made between stages, are answered with "stop"; and a decoding loop that checks LibRaw's cancel
-// flag stops within the stage, which matters because one stage can take a second. Either way the
-// LibRaw call returns LIBRAW_CANCELLED_BY_CALLBACK after LibRaw has recycled the processor, so
-// the processor must be opened again before it can serve another read.
+// made between stages, are answered with "stop"; and, since one stage can take a second,
+// cancel() also raises LibRaw's cancel flag, which the sensor decoding checks as it goes.
+// (LibRaw 0.20's development does not check the flag: there the next progress report stops it,
+// and the step before its first report, a few hundred milliseconds for 24 megapixels, runs to
+// its end.) Either way the LibRaw call returns LIBRAW_CANCELLED_BY_CALLBACK after LibRaw has
+// recycled the processor, so the processor must be opened again before it can serve another
+// read.
 //
 // The link must end before the processor is destroyed: until it ends, cancel() may set the
 // processor's flag from another thread.
