@@ -62,8 +62,14 @@ IQIconReadThread::IQIconReadThread(const QString &path, int index)
 {
 }
 
+void IQIconReadThread::setCancellation(std::shared_ptr<ReadCancellation> cancellation)
+{
+    this->cancellation = std::move(cancellation);
+}
+
 void IQIconReadThread::run()
 {
+    const ReadCancellationScope scope(cancellation);
     QImage tile;
     try {
         tile = composeTile(readSmall());
@@ -76,6 +82,8 @@ void IQIconReadThread::run()
 
 QImage IQIconReadThread::readSmall() const
 {
+    if (cancelled())
+        return QImage();
     const PictureReadingScope reading;
     PictureSource source(path);
     if (!source.open())
@@ -86,6 +94,10 @@ QImage IQIconReadThread::readSmall() const
     if (mayDecodeInFull(source, reader)) {
         fullDecodePermits().acquire();
         permit = QSemaphoreReleaser(fullDecodePermits());
+        // Readers cancelled together queue here behind the two that decode: each passes its
+        // permit on without decoding.
+        if (cancelled())
+            return QImage();
     }
     const QImage picture = readScaled(reader);
     if (source.isCameraRaw() || picture.isNull()
@@ -93,6 +105,11 @@ QImage IQIconReadThread::readSmall() const
         return picture;
     // WebP and PNG carry their orientation where only exiv2 reads it.
     return turnedUpright(picture, PhotoMetadata::read(path).orientation());
+}
+
+bool IQIconReadThread::cancelled() const
+{
+    return cancellation && cancellation->isCancelled();
 }
 
 QImage IQIconReadThread::composeTile(const QImage &picture)

@@ -1,9 +1,13 @@
 #ifndef IQIMAGEREADTHREAD_H
 #define IQIMAGEREADTHREAD_H
 
+#include "readcancellation.h"
+
 #include <QImage>
 #include <QRunnable>
 #include <QThread>
+
+#include <memory>
 
 // Reads one picture on a thread of its own and delivers it once through readFinished:
 // full resolution, oriented, sRGB, QImage::Format_ARGB32, width a multiple of 4; or a null
@@ -15,6 +19,10 @@ class IQImageReadThread : public QThread, public QRunnable
 public:
     explicit IQImageReadThread(const QString &path);
 
+    // Set before the thread starts. A RAW file's development stops when it is cancelled, before
+    // or while it runs, and the null picture is delivered.
+    void setCancellation(std::shared_ptr<ReadCancellation> cancellation);
+
     void run() override;
 
 signals:
@@ -22,6 +30,7 @@ signals:
 
 private:
     QString path;
+    std::shared_ptr<ReadCancellation> cancellation;
 };
 
 #endif // IQIMAGEREADTHREAD_H

@@ -1,6 +1,7 @@
 #include "rawdecodestate.h"
 
 #include "imagebudget.h"
+#include "rawcancellationlink.h"
 #include "rawprocessor.h"
 
 #include <QBuffer>
@@ -109,6 +110,11 @@ QImage imageFromJpeg(const libraw_processed_image_t &output)
     return preview.convertToFormat(QImage::Format_RGB32);
 }
 
+QString cancelledReason()
+{
+    return QStringLiteral("cancelled");
+}
+
 QString librawReason(int code)
 {
     return QString::fromLatin1(libraw_strerror(code));
@@ -177,6 +183,13 @@ bool RawDecodeState::fail(const QString &reason)
     return false;
 }
 
+// LibRaw recycles a processor it was cancelled in: the file is opened again by the next load().
+bool RawDecodeState::failCancelled()
+{
+    release();
+    return fail(cancelledReason());
+}
+
 void RawDecodeState::noteDataError(int offset)
 {
     if (dataError)
@@ -222,6 +235,8 @@ bool RawDecodeState::probe(QIODevice *device)
 
 bool RawDecodeState::readDevice(QIODevice *device)
 {
+    if (RawCancellationLink::currentReadCancelled())
+        return fail(cancelledReason());
     // Refused before reading: readAll() of a huge file throws or, from 2 GiB on, silently
     // returns nothing.
     if (device->size() > RAW_FILE_BYTES_CAP)
@@ -244,7 +259,10 @@ bool RawDecodeState::openWithLibRaw()
     // Also keeps LibRaw from printing its own line for each damaged file.
     processor->set_dataerror_handler(reportDataError, this);
     dataError = false;
+    const RawCancellationLink link(processor.get());
     const int opened = processor->open_datastream(newStream.get());
+    if (link.cancelled())
+        return fail(cancelledReason());
     if (opened != LIBRAW_SUCCESS)
         return fail(dataError ? dataErrorReason() : librawReason(opened));
     // The header alone announces the size; a few hundred bytes can ask for gigabytes.
@@ -274,24 +292,34 @@ bool RawDecodeState::read(QImage *image)
 {
     if (!raw || !image)
         return false;
+    if (RawCancellationLink::currentReadCancelled())
+        return failCancelled();
     const QSize finalSize = scaledSize.isValid() ? scaledSize : defaultSize;
     if (finalSize.isEmpty())
         return fail(QStringLiteral("no picture size"));
     if (!withinPixelBudget(finalSize))
         return fail(pixelBudgetError(finalSize.width(), finalSize.height()));
-    const QImage unscaled = usesPreview(finalSize) ? decodePreview() : developRaw();
-    if (unscaled.isNull())
+    const QImage picture = pictureAt(finalSize);
+    // Also when LibRaw finished before the cancellation reached it: an abandoned read delivers
+    // nothing.
+    if (RawCancellationLink::currentReadCancelled())
+        return failCancelled();
+    if (picture.isNull())
         return false;
-    if (unscaled.size() == finalSize) {
-        *image = unscaled;
-        return true;
-    }
+    *image = picture;
+    return true;
+}
+
+QImage RawDecodeState::pictureAt(const QSize &finalSize)
+{
+    const QImage unscaled = usesPreview(finalSize) ? decodePreview() : developRaw();
+    if (unscaled.isNull() || unscaled.size() == finalSize)
+        return unscaled;
     const QImage scaled = unscaled.scaled(finalSize, Qt::IgnoreAspectRatio,
                                           Qt::SmoothTransformation);
     if (scaled.isNull())
-        return fail(QStringLiteral("not enough memory for the picture"));
-    *image = scaled;
-    return true;
+        fail(QStringLiteral("not enough memory for the picture"));
+    return scaled;
 }
 
 // The preview is never larger than the sensor picture, so a read at full size always develops.
@@ -305,11 +333,14 @@ QImage RawDecodeState::decodePreview()
 {
     qDebug("Using thumbnail");
     dataError = false;
+    const RawCancellationLink link(raw.get());
     const int unpacked = raw->unpack_thumb();
     if (unpacked != LIBRAW_SUCCESS) {
         fail(dataError ? dataErrorReason() : librawReason(unpacked));
         return QImage();
     }
+    if (link.cancelled())
+        return QImage();
     int error = LIBRAW_SUCCESS;
     const ProcessedImage output = takeOutput(raw->dcraw_make_mem_thumb(&error));
     if (!output || error != LIBRAW_SUCCESS || dataError) {
@@ -327,11 +358,16 @@ QImage RawDecodeState::developRaw()
 {
     qDebug("Decoding raw data");
     dataError = false;
+    const RawCancellationLink link(raw.get());
     const int unpacked = raw->unpack();
     if (unpacked != LIBRAW_SUCCESS) {
         fail(dataError ? dataErrorReason() : librawReason(unpacked));
         return QImage();
     }
+    // A cancellation between LibRaw's calls reaches no check of LibRaw's own until the first
+    // progress report of the development, after its longest uncancellable step.
+    if (link.cancelled())
+        return QImage();
     // A picture developed from damaged or missing data is garbage (black with stripes, noise):
     // LibRaw's report of the damage fails the read, as does a sensor buffer left empty at the
     // bottom, where a decoder stopped without saying so.
@@ -342,12 +378,16 @@ QImage RawDecodeState::developRaw()
         fail(dataError ? dataErrorReason() : librawReason(processed));
         return QImage();
     }
+    if (link.cancelled())
+        return QImage();
     int error = LIBRAW_SUCCESS;
     const ProcessedImage output = takeOutput(raw->dcraw_make_mem_image(&error));
     if (!output || error != LIBRAW_SUCCESS) {
         fail(librawReason(error));
         return QImage();
     }
+    if (link.cancelled())
+        return QImage();
     const QImage picture = imageFromBitmap(*output);
     if (picture.isNull())
         fail(QStringLiteral("LibRaw gave no complete picture"));

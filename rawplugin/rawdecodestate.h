@@ -24,14 +24,17 @@ public:
 
     // Opens the device's content with LibRaw, once: later calls only rewind the device. Fails
     // for a missing or sequential device, a file over the size cap, content LibRaw cannot
-    // open and a picture over the pixel budget. A failed load seeks the device back.
+    // open, a picture over the pixel budget and a cancelled read. A failed load seeks the device
+    // back.
     bool load(QIODevice *device);
     // load(), then the device goes back to where it was: detection must not move it.
     bool probe(QIODevice *device);
 
     // Decodes the loaded file at scaledSize if one is set, else at defaultSize. False
     // when LibRaw fails at any step, reports damaged or missing data, or hands back a picture
-    // that is missing or too short.
+    // that is missing or too short; and, with the failure "cancelled", when the calling thread's
+    // read cancellation (ReadCancellationScope) is cancelled before or while it works, which
+    // also stops LibRaw. A cancelled read leaves the state unloaded.
     bool read(QImage *image);
 
     // Why the last load() or read() failed, in LibRaw's words where it gave some.
@@ -49,10 +52,12 @@ public:
 
 private:
     bool fail(const QString &reason);
+    bool failCancelled();
     bool readDevice(QIODevice *device);
     bool openWithLibRaw();
     void release();
     bool usesPreview(const QSize &finalSize) const;
+    QImage pictureAt(const QSize &finalSize);
     QImage decodePreview();
     QImage developRaw();
     bool unpackedDataComplete();

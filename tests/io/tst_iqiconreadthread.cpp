@@ -1,4 +1,7 @@
 #include "iqiconreadthread.h"
+#include "progressgate.h"
+#include "readcancellation.h"
+#include "syntheticdng.h"
 #include "testfiles.h"
 
 #include <QElapsedTimer>
@@ -10,6 +13,8 @@
 Q_IMPORT_PLUGIN(QRawPlugin)
 
 #include <memory>
+
+#include <libraw/libraw_const.h>
 
 namespace {
 
@@ -35,9 +40,13 @@ private slots:
     void tiles_data();
     void tiles();
     void manyReadersInAPool();
+    void cancelledReaderDeliversEmptyTile_data();
+    void cancelledReaderDeliversEmptyTile();
+    void cancelStopsDevelopmentsAndTheReadersQueuedBehind();
 
 private:
-    QImage readTile(const QString &path, int index);
+    QImage readTile(const QString &path, int index,
+                    const std::shared_ptr<ReadCancellation> &cancellation = nullptr);
     QTemporaryDir dir;
 };
 
@@ -51,12 +60,16 @@ void tst_IQIconReadThread::initTestCase()
     small.fill(qRgb(20, 120, 240));
     QVERIFY(small.save(dir.filePath("small.png")));
     QVERIFY(writeFile(dir.filePath("header-100000.png"), pngHeaderOnly(100000, 100000)));
+    // No preview: its thumbnail is a development of the whole sensor.
+    QVERIFY(writeFile(dir.filePath("no-preview.dng"), SyntheticDng().build()));
 }
 
-QImage tst_IQIconReadThread::readTile(const QString &path, int index)
+QImage tst_IQIconReadThread::readTile(const QString &path, int index,
+                                      const std::shared_ptr<ReadCancellation> &cancellation)
 {
     std::unique_ptr<IQIconReadThread> reader(new IQIconReadThread(path, index));
     reader->setAutoDelete(false);
+    reader->setCancellation(cancellation);
     // Delivered queued on this thread, as the editing frame receives it.
     QVector<QPair<QImage, int>> delivered;
     connect(reader.get(), &IQIconReadThread::readFinished, this,
@@ -85,6 +98,8 @@ void tst_IQIconReadThread::tiles_data()
     // The camera's embedded preview, turned upright: 256 x 144 stored, shot with a quarter turn.
     QTest::newRow("DNG preview upright")
         << testData("lg-g4-600x338-orientation6.dng") << QRect(29, 0, 61, 110);
+    // Developed in full, 96 x 64, and not enlarged.
+    QTest::newRow("DNG without preview") << dir.filePath("no-preview.dng") << QRect(12, 23, 96, 64);
     QTest::newRow("missing file") << dir.filePath("missing.jpg") << QRect();
     QTest::newRow("PNG header 100000 x 100000") << dir.filePath("header-100000.png") << QRect();
     QTest::newRow("JPEG bomb") << testData("bomb-64250x64250.jpg") << QRect();
@@ -122,6 +137,65 @@ void tst_IQIconReadThread::manyReadersInAPool()
     }
     QTRY_COMPARE(rows.size(), 12);
     pool.waitForDone();
+}
+
+// Pictures that give a tile when the read is not cancelled (see tiles()).
+void tst_IQIconReadThread::cancelledReaderDeliversEmptyTile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("JPEG") << dir.filePath("large.jpg");
+    QTest::newRow("DNG preview") << testData("lg-g4-600x338-orientation6.dng");
+    QTest::newRow("DNG without preview") << dir.filePath("no-preview.dng");
+}
+
+void tst_IQIconReadThread::cancelledReaderDeliversEmptyTile()
+{
+    QFETCH(QString, path);
+    auto cancellation = std::make_shared<ReadCancellation>();
+    cancellation->cancel();
+    const QImage tile = readTile(path, 3, cancellation);
+    QCOMPARE(tile.size(), QSize(120, 120));
+    QCOMPARE(opaqueArea(tile), QRect());
+}
+
+// The window closes while the strip reads RAW files without previews: two develop, holding the
+// two full-decode permits, and the third waits for a permit. One cancel ends all three with empty
+// tiles; the developments stop inside LibRaw, and the third never starts decoding.
+void tst_IQIconReadThread::cancelStopsDevelopmentsAndTheReadersQueuedBehind()
+{
+    const int readerCount = 3;
+    auto cancellation = std::make_shared<ReadCancellation>();
+    std::vector<std::unique_ptr<IQIconReadThread>> readers;
+    QVector<QPair<QImage, int>> delivered;
+    ProgressGate gate(LIBRAW_PROGRESS_LOAD_RAW);
+    QThreadPool pool;
+    pool.setMaxThreadCount(readerCount);
+    for (int i = 0; i < readerCount; ++i) {
+        readers.emplace_back(new IQIconReadThread(dir.filePath("no-preview.dng"), i));
+        readers.back()->setAutoDelete(false);
+        readers.back()->setCancellation(cancellation);
+        connect(readers.back().get(), &IQIconReadThread::readFinished, this,
+                [&delivered](const QImage &tile, int row) {
+                    delivered.append({ tile, row });
+                });
+        pool.start(readers.back().get());
+    }
+    const bool developing = gate.waitForHeld(2);
+    cancellation->cancel();
+    gate.open();
+    pool.waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(developing);
+    QCOMPARE(gate.heldReads(), 2);
+    QCOMPARE(gate.reportsAfterOpening(), 0);
+    QCOMPARE(delivered.size(), readerCount);
+    QSet<int> rows;
+    for (const auto &tile : qAsConst(delivered)) {
+        rows.insert(tile.second);
+        QCOMPARE(tile.first.size(), QSize(120, 120));
+        QCOMPARE(opaqueArea(tile.first), QRect());
+    }
+    QCOMPARE(rows.size(), readerCount);
 }
 
 QTEST_MAIN(tst_IQIconReadThread)

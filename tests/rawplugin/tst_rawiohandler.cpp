@@ -1,6 +1,9 @@
+#include "camerarawformats.h"
 #include "imagebudget.h"
+#include "progressgate.h"
 #include "rawiohandler.h"
 #include "rawtestfiles.h"
+#include "readcancellation.h"
 #include "syntheticdng.h"
 
 #include <QBuffer>
@@ -15,7 +18,10 @@
 #include <QtTest>
 
 #include <future>
+#include <utility>
 #include <vector>
+
+#include <libraw/libraw_const.h>
 
 Q_IMPORT_PLUGIN(QRawPlugin)
 Q_DECLARE_METATYPE(QImageIOHandler::ImageOption)
@@ -68,6 +74,7 @@ struct HandlerRead
     bool succeeded = false;
     QImage image;
     QStringList messages;
+    QString failure; // as the handler leaves it on the device
 };
 
 HandlerRead readThroughHandler(QIODevice *device, const QSize &scaledSize = QSize())
@@ -80,6 +87,7 @@ HandlerRead readThroughHandler(QIODevice *device, const QSize &scaledSize = QSiz
     const DebugMessages log;
     result.succeeded = handler.read(&result.image);
     result.messages = log.messages();
+    result.failure = device->property(RAW_FAILURE_PROPERTY).toString();
     return result;
 }
 
@@ -215,6 +223,10 @@ private slots:
     void imageReaderReadsAsTheApplication_data();
     void imageReaderReadsAsTheApplication();
     void allocationFailureEndsInFailedRead();
+    void readUnderCancelledReadDoesNoWork_data();
+    void readUnderCancelledReadDoesNoWork();
+    void cancelWhileLibRawWorksStopsIt_data();
+    void cancelWhileLibRawWorksStopsIt();
 
 private:
     QTemporaryDir dir;
@@ -716,6 +728,98 @@ void tst_RawIOHandler::allocationFailureEndsInFailedRead()
     if (child.exitCode() == 2)
         QSKIP("The address space limit could not be set up here");
     QCOMPARE(child.exitCode(), 0);
+}
+
+void tst_RawIOHandler::readUnderCancelledReadDoesNoWork_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("scaledSize");
+    QTest::addColumn<bool>("openedBefore"); // by a probe made before the cancellation
+
+    QTest::newRow("development, file not yet read") << synthetic("plain.dng") << QSize() << false;
+    QTest::newRow("development, file opened") << synthetic("plain.dng") << QSize() << true;
+    QTest::newRow("preview, file opened") << synthetic("jpeg-preview.dng") << QSize(24, 16) << true;
+}
+
+void tst_RawIOHandler::readUnderCancelledReadDoesNoWork()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, scaledSize);
+    QFETCH(bool, openedBefore);
+    QVERIFY(readFile(path, scaledSize).succeeded);
+
+    CountingFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    if (openedBefore)
+        QVERIFY(handler.canRead());
+    const qint64 readBefore = file.bytesRead;
+    auto cancellation = std::make_shared<ReadCancellation>();
+    cancellation->cancel();
+    const ReadCancellationScope scope(cancellation);
+    if (scaledSize.isValid())
+        handler.setOption(QImageIOHandler::ScaledSize, scaledSize);
+    QImage image;
+    const DebugMessages log;
+    QVERIFY(!handler.read(&image));
+    QVERIFY(image.isNull());
+    QCOMPARE(file.property(RAW_FAILURE_PROPERTY).toString(), QStringLiteral("cancelled"));
+    // Neither the preview nor the development was started, nor the file read.
+    QCOMPARE(log.messages(), QStringList());
+    QCOMPARE(file.bytesRead, readBefore);
+}
+
+// The read holds at a LibRaw stage while another thread cancels. In the sensor decoding LibRaw
+// checks its cancel flag, so it stops before its next progress report; the demosaicing does not,
+// so it stops at its next report.
+void tst_RawIOHandler::cancelWhileLibRawWorksStopsIt_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("reportsAfterCancelAtMost");
+    QTest::newRow("decoding the sensor data") << int(LIBRAW_PROGRESS_LOAD_RAW) << 0;
+    QTest::newRow("demosaicing") << int(LIBRAW_PROGRESS_INTERPOLATE) << 1;
+}
+
+void tst_RawIOHandler::cancelWhileLibRawWorksStopsIt()
+{
+    QFETCH(int, stage);
+    QFETCH(int, reportsAfterCancelAtMost);
+    const QString path = synthetic("plain.dng");
+    const QImage uncancelled = readFile(path).image;
+    QVERIFY(hasDetail(uncancelled));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    auto cancellation = std::make_shared<ReadCancellation>();
+    ProgressGate gate(stage);
+    auto read = std::async(std::launch::async, [&] {
+        const ReadCancellationScope scope(cancellation);
+        QImage image;
+        const bool succeeded = handler.read(&image);
+        return std::make_pair(succeeded, image);
+    });
+    const bool held = gate.waitForHeld(1);
+    cancellation->cancel();
+    gate.open();
+    const std::pair<bool, QImage> cancelled = read.get();
+    QVERIFY(held);
+    QVERIFY(!cancelled.first);
+    QVERIFY(cancelled.second.isNull());
+    QCOMPARE(file.property(RAW_FAILURE_PROPERTY).toString(), QStringLiteral("cancelled"));
+    QVERIFY2(gate.reportsAfterOpening() <= reportsAfterCancelAtMost,
+             qPrintable(QStringLiteral("LibRaw went on for %1 progress reports")
+                            .arg(gate.reportsAfterOpening())));
+
+    // LibRaw recycled the processor it was stopped in: the handler opens the file again, and
+    // neither it nor a new handler carries anything of the cancelled read.
+    const ReadCancellationScope later(std::make_shared<ReadCancellation>());
+    QImage again;
+    QVERIFY(handler.read(&again));
+    QCOMPARE(again, uncancelled);
+    QCOMPARE(readFile(path).image, uncancelled);
 }
 
 QTEST_GUILESS_MAIN(tst_RawIOHandler)
