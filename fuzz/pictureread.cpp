@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *suffix = SUFFIXES[choice % SUFFIX_COUNT];
     const QString path = writeInputFile(input.rest(), suffix);
     if ((choice / SUFFIX_COUNT) % 2 == 1)
-        readPicture(path, PictureWidth::AsRead, PictureLayout::ThreeBytesWhereDirect);
+        readPicture(path, PictureLayout::ThreeBytesWhereDirect);
     else
-        readPicture(path, PictureWidth::MultipleOfFour);
+        readPicture(path);
     IQIconReadThread thumbnail(path, 0);
     thumbnail.run();
     return 0;

@@ -2,7 +2,10 @@
 
 #include "picturereader.h"
 
-IQImageReadThread::IQImageReadThread(const QString &path) : QThread(nullptr), path(path) { }
+IQImageReadThread::IQImageReadThread(const QString &path) : QThread(nullptr), path(path)
+{
+    qRegisterMetaType<PictureReadResult>();
+}
 
 void IQImageReadThread::setCancellation(std::shared_ptr<ReadCancellation> cancellation)
 {
@@ -12,5 +15,7 @@ void IQImageReadThread::setCancellation(std::shared_ptr<ReadCancellation> cancel
 void IQImageReadThread::run()
 {
     const ReadCancellationScope scope(cancellation);
-    emit readFinished(readPicture(path, PictureWidth::MultipleOfFour).image);
+    const PictureReadResult result = readPicture(path);
+    emit pictureRead(result);
+    emit readFinished(result.image);
 }

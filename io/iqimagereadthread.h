@@ -1,6 +1,7 @@
 #ifndef IQIMAGEREADTHREAD_H
 #define IQIMAGEREADTHREAD_H
 
+#include "picturereader.h"
 #include "readcancellation.h"
 
 #include <QImage>
@@ -10,8 +11,9 @@
 #include <memory>
 
 // Reads one picture on a thread of its own and delivers it once through readFinished:
-// full resolution, oriented, sRGB, QImage::Format_ARGB32, width a multiple of 4; or a null
-// picture when the file cannot be read or is larger than the pixel budget.
+// full resolution at its own width, oriented, sRGB, QImage::Format_ARGB32; or a null picture
+// when the file cannot be read or is larger than the pixel budget. pictureRead delivers the same
+// read whole, with the reason of a failure and the photo's metadata.
 class IQImageReadThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
 
 signals:
     void readFinished(QImage image);
+    // Emitted first.
+    void pictureRead(PictureReadResult result);
 
 private:
     QString path;

@@ -138,13 +138,13 @@ QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QStr
     return read;
 }
 
-PictureReadResult readChecked(const QString &path, PictureWidth width, PictureLayout layout)
+PictureReadResult readChecked(const QString &path, PictureLayout layout)
 {
     PictureSource source(path);
     if (!source.open())
         return failure(source.failure());
     const PhotoMetadata metadata = PhotoMetadata::read(path);
-    if (layout == PictureLayout::ThreeBytesWhereDirect && width == PictureWidth::AsRead) {
+    if (layout == PictureLayout::ThreeBytesWhereDirect) {
         QImage direct = readDirectly(source, metadata);
         if (!direct.isNull())
             return { std::move(direct), QString(), metadata };
@@ -164,15 +164,6 @@ PictureReadResult readChecked(const QString &path, PictureWidth width, PictureLa
     QImage image = toSrgb(std::move(read), profile).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return failure(outOfMemory, metadata);
-    if (width == PictureWidth::MultipleOfFour && image.width() % 4 != 0) {
-        // Smooth scaling hands back premultiplied pixels.
-        image = image
-                    .scaled(widthMultipleOfFour(image.width()), image.height(),
-                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32);
-        if (image.isNull())
-            return failure(outOfMemory, metadata);
-    }
     // Spares the views a scan of every pixel for alpha.
     if (decodedOpaque)
         rememberOpaque(image);
@@ -181,11 +172,11 @@ PictureReadResult readChecked(const QString &path, PictureWidth width, PictureLa
 
 } // namespace
 
-PictureReadResult readPicture(const QString &path, PictureWidth width, PictureLayout layout)
+PictureReadResult readPicture(const QString &path, PictureLayout layout)
 {
     const PictureReadingScope reading;
     try {
-        return readChecked(path, width, layout);
+        return readChecked(path, layout);
     } catch (const std::bad_alloc &) {
         return failure(outOfMemory);
     } catch (...) {

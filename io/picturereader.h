@@ -4,6 +4,7 @@
 #include "photometadata.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QString>
 
 // Reads the full-resolution working picture of a file: upright, whatever carries the
@@ -17,13 +18,7 @@ struct PictureReadResult
     // What the photo carries, for an export to keep; read also when the picture fails.
     PhotoMetadata metadata;
 };
-
-enum class PictureWidth {
-    AsRead,
-    // Stretched to the next multiple of 4, so rows of the three-byte working buffer carry no
-    // filler bytes.
-    MultipleOfFour,
-};
+Q_DECLARE_METATYPE(PictureReadResult)
 
 enum class PictureLayout {
     FourBytes,
@@ -33,13 +28,8 @@ enum class PictureLayout {
     ThreeBytesWhereDirect,
 };
 
-PictureReadResult readPicture(const QString &path, PictureWidth width,
-                              PictureLayout layout = PictureLayout::FourBytes);
-
-// Width rounded up to a multiple of 4.
-inline int widthMultipleOfFour(int width)
-{
-    return (width + 3) / 4 * 4;
-}
+// The picture keeps its own width: its pixels are data, never resampled (the engine's buffers
+// pad their rows instead).
+PictureReadResult readPicture(const QString &path, PictureLayout layout = PictureLayout::FourBytes);
 
 #endif // PICTUREREADER_H

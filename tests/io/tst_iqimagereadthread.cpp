@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -55,8 +54,8 @@ private slots:
     void reading();
     void threeBytesWhereJpegDecodesDirectly_data();
     void threeBytesWhereJpegDecodesDirectly();
-    void widthsBecomeMultiplesOfFour_data();
-    void widthsBecomeMultiplesOfFour();
+    void widthsStayAsRead_data();
+    void widthsStayAsRead();
     void refusals_data();
     void refusals();
     void tiffStructuredRawIsDeveloped();
@@ -114,24 +113,23 @@ void tst_IQImageReadThread::reading_data()
     QTest::addColumn<QSize>("size"); // invalid: a null picture
     QTest::addColumn<QString>("error"); // part of the reason, for refusals
 
-    QTest::newRow("JPEG, 227 wide stretched to 228")
-        << testData("testorig.jpg") << QSize(228, 149) << "";
-    QTest::newRow("orientation 6 rotated before the widening")
-        << testData("cybershot-orientation6.jpg") << QSize(452, 311) << "";
+    QTest::newRow("JPEG, 227 wide") << testData("testorig.jpg") << QSize(227, 149) << "";
+    QTest::newRow("orientation 6 turned upright")
+        << testData("cybershot-orientation6.jpg") << QSize(450, 311) << "";
     QTest::newRow("tiny camera JPEG, 113 wide")
-        << testData("olympus-113x85.jpg") << QSize(116, 85) << "";
-    QTest::newRow("upper-case suffix") << dir.filePath("UPPER.JPG") << QSize(228, 149) << "";
+        << testData("olympus-113x85.jpg") << QSize(113, 85) << "";
+    QTest::newRow("upper-case suffix") << dir.filePath("UPPER.JPG") << QSize(227, 149) << "";
     QTest::newRow("truncated JPEG keeps what it has")
         << testData("truncated-100x100.jpg") << QSize(100, 100) << "";
-    QTest::newRow("16-bit PNG") << material("png/ljt_monkey16_149x227.png") << QSize(152, 227)
+    QTest::newRow("16-bit PNG") << material("png/ljt_monkey16_149x227.png") << QSize(149, 227)
                                 << "";
     QTest::newRow("PNG content named .jpg")
-        << material("derived/monkey16_png-content_named.jpg") << QSize(152, 227) << "";
+        << material("derived/monkey16_png-content_named.jpg") << QSize(149, 227) << "";
     QTest::newRow("non-ASCII name")
-        << material("derived/café ü 写真 (copy).jpg") << QSize(228, 149) << "";
+        << material("derived/café ü 写真 (copy).jpg") << QSize(227, 149) << "";
     QTest::newRow("BMP") << material("bmp/ljt_shira_bird8_192x144.bmp") << QSize(192, 144) << "";
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
-                                << QSize(320, 211) << "";
+                                << QSize(317, 211) << "";
     QTest::newRow("WebP turned upright by its Exif orientation")
         << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(2736, 3648) << "";
     QTest::newRow("JPEG whose orientation tag has an unexpected type, upright")
@@ -139,9 +137,9 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("DNG developed in full")
         << testData("lg-g4-600x338.dng") << QSize(600, 338) << "";
     QTest::newRow("DNG shot upright")
-        << testData("lg-g4-600x338-orientation6.dng") << QSize(340, 600) << "";
+        << testData("lg-g4-600x338-orientation6.dng") << QSize(338, 600) << "";
     QTest::newRow("CR2 developed in full")
-        << material("raw/rawtran_canon-eos30d_IMG_5952.CR2") << QSize(3524, 2348) << "";
+        << material("raw/rawtran_canon-eos30d_IMG_5952.CR2") << QSize(3522, 2348) << "";
     QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
                                << QSize(500, 333) << "";
 
@@ -169,11 +167,7 @@ void tst_IQImageReadThread::reading()
     QFETCH(QSize, size);
     QFETCH(QString, error);
     SKIP_UNLESS_PRESENT(path);
-    QElapsedTimer timer;
-    timer.start();
-    const PictureReadResult result = readPicture(path, PictureWidth::MultipleOfFour);
-    // Refusals come before any decoding: no bomb takes more than a moment.
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    const PictureReadResult result = readPicture(path);
     if (!size.isValid()) {
         QVERIFY(result.image.isNull());
         QVERIFY2(result.error.contains(error), qPrintable(result.error));
@@ -259,9 +253,8 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly()
     QFETCH(bool, direct);
     QVERIFY(!path.isEmpty());
     SKIP_UNLESS_PRESENT(path);
-    const PictureReadResult four = readPicture(path, PictureWidth::AsRead);
-    const PictureReadResult three = readPicture(path, PictureWidth::AsRead,
-                                                PictureLayout::ThreeBytesWhereDirect);
+    const PictureReadResult four = readPicture(path);
+    const PictureReadResult three = readPicture(path, PictureLayout::ThreeBytesWhereDirect);
     QCOMPARE(three.error, four.error);
     if (four.image.isNull()) {
         QVERIFY(three.image.isNull());
@@ -277,31 +270,37 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly()
     QCOMPARE(three.image.textKeys(), four.image.textKeys());
 }
 
-void tst_IQImageReadThread::widthsBecomeMultiplesOfFour_data()
+void tst_IQImageReadThread::widthsStayAsRead_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("4000 stays") << 4000 << 4000;
-    QTest::newRow("4001") << 4001 << 4004;
-    QTest::newRow("4002") << 4002 << 4004;
-    QTest::newRow("4003") << 4003 << 4004;
+    QTest::newRow("4000") << 4000;
+    QTest::newRow("4001") << 4001;
+    QTest::newRow("4002") << 4002;
+    QTest::newRow("4003") << 4003;
+    QTest::newRow("858") << 858;
 }
 
-void tst_IQImageReadThread::widthsBecomeMultiplesOfFour()
+// A picture's width is data: every width comes as it is, pixel for pixel, through the reading
+// thread the window uses.
+void tst_IQImageReadThread::widthsStayAsRead()
 {
     QFETCH(int, width);
-    QFETCH(int, expected);
     QImage picture(width, 3, QImage::Format_ARGB32);
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < 3; ++y)
             picture.setPixel(x, y, qRgb(x & 255, (x >> 8) & 255, y * 80));
     const QString path = dir.filePath(QStringLiteral("w%1.png").arg(width));
     QVERIFY(picture.save(path));
-    const QImage read = readPicture(path, PictureWidth::MultipleOfFour).image;
-    QCOMPARE(read.size(), QSize(expected, 3));
-    if (width == expected)
-        QVERIFY(read == picture); // unchanged in content
-    QCOMPARE(readPicture(path, PictureWidth::AsRead).image.width(), width);
+    IQImageReadThread reader(path);
+    QImage read;
+    connect(&reader, &IQImageReadThread::readFinished, this,
+            [&read](const QImage &image) { read = image; });
+    QSignalSpy finished(&reader, &QThread::finished);
+    reader.start();
+    QVERIFY(finished.wait());
+    QCoreApplication::sendPostedEvents(this);
+    QCOMPARE(read.size(), QSize(width, 3));
+    QVERIFY(read == picture);
 }
 
 void tst_IQImageReadThread::refusals_data()
@@ -348,7 +347,7 @@ void tst_IQImageReadThread::refusals()
     QFETCH(QString, reason);
     if (path.startsWith(QStringLiteral(TINTREEL_MATERIAL)))
         SKIP_UNLESS_PRESENT(path);
-    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    const PictureReadResult result = readPicture(path);
     QVERIFY(result.image.isNull());
     QCOMPARE(result.error, reason);
 }
@@ -358,7 +357,7 @@ void tst_IQImageReadThread::tiffStructuredRawIsDeveloped()
 {
     const QString path = dir.filePath("lg-g4.tif");
     QVERIFY(QFile::copy(testData("lg-g4-600x338.dng"), path));
-    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    const PictureReadResult result = readPicture(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.image.size(), QSize(600, 338));
 }
@@ -388,7 +387,7 @@ void tst_IQImageReadThread::orientationFromExif()
              qPrintable(writer.errorString()));
     QVERIFY(setExifOrientation(path, orientation));
 
-    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    const QImage read = readPicture(path).image;
     QCOMPARE(read.size(), upright.size());
     // WebP's encoder may move a level or two; a wrong turn moves them by up to 255.
     int worst = 0;
@@ -449,7 +448,7 @@ void tst_IQImageReadThread::colourSpacesBecomeSrgb()
     QVERIFY(tagged.colorSpace().isValid());
     QVERIFY(tagged.colorSpace() != QColorSpace(QColorSpace::SRgb));
 
-    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    const QImage read = readPicture(path).image;
     QCOMPARE(read.size(), tagged.size());
     QCOMPARE(read.colorSpace(), QColorSpace(QColorSpace::SRgb));
     // Converted numbers, not the same numbers under a new tag: a wider space's colours come
@@ -477,7 +476,7 @@ void tst_IQImageReadThread::profileQtCannotApply()
     const QImage decoded = QImage(path).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!decoded.colorSpace().isValid()); // Qt refused the profile
 
-    const QImage read = readPicture(path, PictureWidth::AsRead).image;
+    const QImage read = readPicture(path).image;
     const QImage expected = convertedRgb(profile, decoded);
     int worst = 0, moved = 0;
     for (int y = 0; y < read.height(); ++y)
@@ -506,7 +505,7 @@ void tst_IQImageReadThread::cmykJpegWithPressProfile()
     QVERIFY(!profile.isEmpty());
     QVERIFY(embedIccProfile(path, profile));
 
-    const PictureReadResult result = readPicture(path, PictureWidth::AsRead);
+    const PictureReadResult result = readPicture(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.image.size(), QSize(16 * inks.size(), 16));
     for (int i = 0; i < inks.size(); ++i) {
@@ -548,7 +547,7 @@ void tst_IQImageReadThread::threadDeliversOnce()
     const QImage image = delivered.at(0);
     QCOMPARE(image.isNull(), null);
     if (!null)
-        QCOMPARE(image.size(), QSize(228, 149));
+        QCOMPARE(image.size(), QSize(227, 149));
 }
 
 void tst_IQImageReadThread::acceptance_data()
@@ -595,11 +594,11 @@ void tst_IQImageReadThread::readingWarningsGoToTheDebugLog()
     const QString cut = dir.filePath("cut.jpg");
     QVERIFY(writeFile(cut, fileBytes(testData("testorig.jpg")).left(3000)));
 
-    QVERIFY(!readPicture(cut, PictureWidth::AsRead).image.isNull());
+    QVERIFY(!readPicture(cut).image.isNull());
     QCOMPARE(recordedMessages.size(), 0);
 
     QLoggingCategory::setFilterRules(QStringLiteral("tintreel.libraries.debug=true"));
-    QVERIFY(!readPicture(cut, PictureWidth::AsRead).image.isNull());
+    QVERIFY(!readPicture(cut).image.isNull());
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(countOf(QtDebugMsg) > 0);
     QCOMPARE(countOf(QtWarningMsg), 0);

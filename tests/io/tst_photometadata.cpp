@@ -112,7 +112,7 @@ void tst_PhotoMetadata::keptOnExport()
     QFETCH(QStringList, keys);
     SKIP_UNLESS_PRESENT(source);
 
-    const PictureReadResult read = readPicture(source, PictureWidth::AsRead);
+    const PictureReadResult read = readPicture(source);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     QCOMPARE(read.image.size(), upright);
     const QString output = dir.filePath(QStringLiteral("out.") + suffix);
@@ -152,8 +152,7 @@ void tst_PhotoMetadata::keptOnExport()
 
 void tst_PhotoMetadata::bmpCarriesNone()
 {
-    const PictureReadResult read = readPicture(testData("canon-7d-gps-xmp-iptc.jpg"),
-                                               PictureWidth::AsRead);
+    const PictureReadResult read = readPicture(testData("canon-7d-gps-xmp-iptc.jpg"));
     PictureExportOptions options;
     options.metadata = read.metadata;
     const QString output = dir.filePath("out.bmp");
@@ -169,7 +168,7 @@ void tst_PhotoMetadata::brokenMetadataCostsNothing()
     const QString source = dir.filePath("broken-exif.jpg");
     QVERIFY(writeFile(source, withBrokenExif(fileBytes(testData("testorig.jpg")))));
 
-    const PictureReadResult read = readPicture(source, PictureWidth::AsRead);
+    const PictureReadResult read = readPicture(source);
     QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
     PictureExportOptions options;
     options.metadata = read.metadata;
@@ -197,7 +196,7 @@ void tst_PhotoMetadata::xmpPrefixesDoNotDependOnEarlierPhotos()
 {
     const QString old = testData("canon-7d-gps-xmp-iptc.jpg");
     QVERIFY(fileBytes(old).contains("xmlns:xap="));
-    const PictureReadResult read = readPicture(old, PictureWidth::AsRead);
+    const PictureReadResult read = readPicture(old);
     const QString output = dir.filePath("prefixes.jpg");
     PictureExportOptions options;
     options.metadata = read.metadata;

@@ -162,7 +162,7 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     // picture's own width; a plain JPEG in the engine's three bytes per pixel, which the
     // encoders read as they are.
     PictureReadResult read = readPicture(
-        job.input, PictureWidth::AsRead,
+        job.input,
         settings.contactSheet ? PictureLayout::FourBytes : PictureLayout::ThreeBytesWhereDirect);
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
