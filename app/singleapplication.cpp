@@ -22,3 +22,8 @@ SingleApplication::~SingleApplication()
 {
     delete d;
 }
+
+void SingleApplication::releasePrimary()
+{
+    d->releasePrimary();
+}

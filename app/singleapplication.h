@@ -22,6 +22,11 @@ public:
                       int timeout = 1000);
     ~SingleApplication() override;
 
+    // For a primary that is leaving: it stops listening and clears its record, so that a start
+    // from now on becomes the primary itself instead of handing its photos to a process that is
+    // about to end. Idempotent; the destructor does it too.
+    void releasePrimary();
+
 signals:
     // Another start of the same user handed over to this one.
     void instanceStarted();

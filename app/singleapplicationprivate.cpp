@@ -51,20 +51,27 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
         socket->close();
         delete socket;
     }
-    if (memory) {
-        memory->lock();
-        if (primary) {
-            delete server;
-            server = nullptr;
-            InstancesInfo *info = block();
-            info->hasPrimary = 0;
-            info->primaryProcessId = -1;
-            info->primaryUserName[0] = '\0';
-            updateChecksum();
-        }
-        memory->unlock();
-        delete memory;
+    releasePrimary();
+    delete memory;
+}
+
+void SingleApplicationPrivate::releasePrimary()
+{
+    if (!primary || !memory)
+        return;
+    primary = false;
+    // The server goes first: a start that finds nobody listening takes over.
+    delete server;
+    server = nullptr;
+    memory->lock();
+    InstancesInfo *info = block();
+    if (info->primaryProcessId == currentProcessId()) {
+        info->hasPrimary = 0;
+        info->primaryProcessId = -1;
+        info->primaryUserName[0] = '\0';
+        updateChecksum();
     }
+    memory->unlock();
 }
 
 QString SingleApplicationPrivate::currentUserName()

@@ -50,6 +50,10 @@ public:
     // A later start's hand-over: the handshake of `connectionType`, then the files, if any.
     bool connectToPrimary(int timeout, qint8 connectionType, const QStringList &files);
 
+    // The primary stops listening and clears its record in the block (unless a later primary
+    // has recorded itself there meanwhile).
+    void releasePrimary();
+
 public slots:
     void slotConnectionEstablished();
     void slotDataAvailable(QLocalSocket *socket, quint32 instanceId);
