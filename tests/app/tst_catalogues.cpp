@@ -118,10 +118,13 @@ void tst_Catalogues::everyLanguageTranslatesEveryKey()
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(where));
         QVERIFY2(message.translation != message.source || !message.source.startsWith("IDS_"),
                  qPrintable(where));
-        if (message.source.contains(QLatin1String("%1")))
-            QVERIFY2(message.translation.contains(QLatin1String("%1"))
-                         && message.translation.contains(QLatin1String("%2")),
-                     qPrintable(where));
+        // Every place the English text fills in is there in the language too.
+        for (int n = 1; n <= 9; ++n) {
+            const QString placeholder = QStringLiteral("%") + QString::number(n);
+            if (english.at(i).translation.contains(placeholder))
+                QVERIFY2(message.translation.contains(placeholder),
+                         qPrintable(where + QLatin1String(": ") + placeholder));
+        }
         likeEnglish += message.translation == english.at(i).translation;
     }
     // Film names stay as they are; the rest of the interface is in the language.
