@@ -41,10 +41,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.show();
     centreOnDesktop(&window);
-    QObject::connect(&app, &SingleApplication::instanceStarted, &window,
-                     &MainWindow::raiseAndActivate);
-    QObject::connect(&app, &SingleApplication::filesHandedOver, &window,
-                     [&window](const QStringList &paths) { window.importFiles(paths); });
+    window.attachToInstance(&app);
     // Photos named on the command line ("Open With" in a file manager), once the loop runs.
     const QStringList named = app.arguments().mid(1);
     QTimer::singleShot(0, &window, [&window, named] { window.importFiles(named); });

@@ -7,6 +7,7 @@
 #include "iqeditingframe.h"
 #include "iqsettings.h"
 #include "iqwizardframe.h"
+#include "singleapplication.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     editing->hide();
     connect(editing, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
     connect(editing, &IQEditingFrame::zoomChanged, this, &MainWindow::zoomChanged);
+    connect(editing, &IQEditingFrame::lookChanged, this, &MainWindow::updateActions);
 
     mode = 0;
     createMenus();
@@ -70,6 +72,12 @@ void MainWindow::createMenus()
     saveAsAction = file->addAction(tr("IDS_SAVEAS"), this, &MainWindow::save, QKeySequence::Save);
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu *edit = menuBar()->addMenu(tr("IDS_EDIT"));
+    undoAction = edit->addAction(tr("IDS_UNDO"), this, &MainWindow::undo,
+                                 QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction = edit->addAction(tr("IDS_REDO"), this, &MainWindow::redo,
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 
     QMenu *view = menuBar()->addMenu(tr("IDS_VIEW"));
     actualSizeAction = view->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual,
@@ -101,6 +109,8 @@ void MainWindow::updateActions()
     const QList<QAction *> pictureActions = { saveAsAction, actualSizeAction, fitInAction,
                                               zoomInAction, zoomOutAction,    beforeAfterAction };
     const QImage *picture = editing ? editing->image() : nullptr;
+    undoAction->setEnabled(mode == 1 && editing->canUndo());
+    redoAction->setEnabled(mode == 1 && editing->canRedo());
     if (mode == 0 || !picture || picture->isNull()) {
         for (QAction *action : pictureActions)
             action->setEnabled(false);
@@ -161,6 +171,16 @@ void MainWindow::open()
 void MainWindow::save()
 {
     editing->save();
+}
+
+void MainWindow::undo()
+{
+    editing->undo();
+}
+
+void MainWindow::redo()
+{
+    editing->redo();
 }
 
 void MainWindow::zoomFit()
@@ -233,6 +253,14 @@ void MainWindow::about()
                            + QStringLiteral("<p></p>") + QString::fromUtf8(MAKER_NOTICE));
 }
 
+void MainWindow::attachToInstance(SingleApplication *instance)
+{
+    runningInstance = instance;
+    connect(instance, &SingleApplication::instanceStarted, this, &MainWindow::raiseAndActivate);
+    connect(instance, &SingleApplication::filesHandedOver, this,
+            [this](const QStringList &paths) { importFiles(paths); });
+}
+
 void MainWindow::raiseAndActivate()
 {
     if (isMinimized())
@@ -243,12 +271,27 @@ void MainWindow::raiseAndActivate()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!editing || !editing->hasResult()) {
-        event->accept();
+    if (!unsavedWorkMayGo()) {
+        event->ignore();
         return;
     }
-    QMessageBox question(QMessageBox::Question, QApplication::applicationDisplayName(),
-                         tr("IDS_SAVE_PROMPT"), QMessageBox::NoButton, this);
+    event->accept();
+    // Leaving: the next start is a primary of its own, and nothing still being read is worth
+    // waiting for.
+    if (runningInstance)
+        runningInstance->releasePrimary();
+    editing->stopReading();
+}
+
+bool MainWindow::unsavedWorkMayGo()
+{
+    const QVector<IQEditSession *> unsaved = editing->unsavedSessions();
+    if (unsaved.isEmpty())
+        return true;
+    const QString text = unsaved.size() == 1 ? tr("IDS_SAVE_PROMPT")
+                                             : tr("IDS_SAVE_PROMPT_MANY").arg(unsaved.size());
+    QMessageBox question(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                         QMessageBox::NoButton, this);
     QPushButton *saveButton = question.addButton(tr("IDS_SAVE"), QMessageBox::AcceptRole);
     QPushButton *cancelButton = question.addButton(tr("IDS_CANCEL"), QMessageBox::RejectRole);
     question.addButton(tr("IDS_DONT_SAVE"), QMessageBox::DestructiveRole);
@@ -256,16 +299,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Escape, or closing the question itself, keeps the window and the work: it answers Cancel.
     question.setEscapeButton(cancelButton);
     question.exec();
-    if (question.clickedButton() == saveButton) {
-        if (editing->save())
-            event->accept();
-        else
-            event->ignore();
-    } else if (question.clickedButton() == cancelButton) {
-        event->ignore();
-    } else {
-        event->accept();
+    if (question.clickedButton() == cancelButton)
+        return false;
+    if (question.clickedButton() != saveButton)
+        return true;
+    // Each photo in turn, shown as it is saved; a save that is cancelled or fails keeps the
+    // window open with the rest of the work.
+    for (IQEditSession *session : unsaved) {
+        if (!editing->saveSession(session))
+            return false;
     }
+    return true;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -10,12 +10,13 @@ class MainWindow;
 
 class IQEditingFrame;
 class IQWizardFrame;
+class SingleApplication;
 class QAction;
 class QImage;
 
 // The application's only window: the import screen until the first photos are imported, then
-// the editing frame; the File, View and Help menus; drops of photos anywhere on it; and a
-// question before closing when a processed result is shown.
+// the editing frame; the File, Edit, View and Help menus; drops of photos anywhere on it; and a
+// question before closing while any photo has a look that is not saved.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     // Takes in the photos among `paths` that the application reads (command line, hand-over from
     // a later start); the others are left out. False when none was taken.
     bool importFiles(const QStringList &paths);
+
+    // The running instance this window belongs to: a later start brings the window to the front
+    // and hands it its photos, and once the window has closed a start becomes the primary
+    // itself, however long this process still takes to end.
+    void attachToInstance(SingleApplication *instance);
 
     int screenMode() const { return mode; }
     IQWizardFrame *importScreen() const { return wizardFrame; }
@@ -44,6 +50,8 @@ protected:
 private slots:
     void open();
     void save();
+    void undo();
+    void redo();
     void zoomFit();
     void zoomActual();
     void zoomIn();
@@ -62,6 +70,9 @@ private:
     void updateActions();
     void showEditingFrameWith(const QStringList &paths);
     void openHelpPage(const QString &page);
+    // Asks about the unsaved work, if there is any, and saves it when asked to; false when the
+    // window must stay.
+    bool unsavedWorkMayGo();
 
     int mode = 0; // 0 the import screen, 1 the editing frame
     QAction *actualSizeAction = nullptr;
@@ -71,9 +82,12 @@ private:
     QAction *beforeAfterAction = nullptr;
     QAction *openAction = nullptr;
     QAction *saveAsAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     Ui::MainWindow *ui;
     IQWizardFrame *wizardFrame = nullptr;
     IQEditingFrame *editing = nullptr;
+    SingleApplication *runningInstance = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -40,8 +40,8 @@ QImage grainPicture()
     std::unique_ptr<IQBGRData> bgr(bgrFromImage(image));
     IQFilmEngine engine;
     IQFilmEngineParam look;
-    filmSelectProfile(&look, 7);
-    look.grainMode = FILM_GRAIN_MODE_OWN;
+    look.profile = 7;
+    look.size = FILM_DEFAULT_GRAIN_SIZE;
     if (!bgr || engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine) != 0
         || applyParam(engine, look) != 0
         || engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine) != 0

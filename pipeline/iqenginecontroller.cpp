@@ -3,6 +3,7 @@
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqengineoperation.h"
+#include "applyparam.h"
 #include "iqenginethread.h"
 #include "iqfilmengine.h"
 #include "poolthreads.h"
@@ -22,6 +23,7 @@ IQEngineController::IQEngineController()
     , releasing(false)
     , pictureGeneration(0)
     , pendingOperations(0)
+    , lastRun(0)
 {
     pool.setMaxThreadCount(1);
     startPoolThreadsForGood(&pool);
@@ -89,17 +91,29 @@ IQFilmEngine *IQEngineController::ensureEngine()
 
 void IQEngineController::startOperation(int operation)
 {
-    IQEngineThread *thread = new IQEngineThread(this, operation);
+    queueRun(operation, nullptr);
+}
+
+quint64 IQEngineController::startLook(const IQFilmEngineParam &look)
+{
+    return queueRun(Film, &look);
+}
+
+quint64 IQEngineController::queueRun(int operation, const IQFilmEngineParam *look)
+{
+    const quint64 run = ++lastRun;
+    IQEngineThread *thread = new IQEngineThread(this, operation, look);
     // Results of a previous picture's runs may still be queued when setImage returns; they
     // belong to buffers that no longer exist and are dropped.
     const int generation = pictureGeneration;
     connect(thread, &IQEngineThread::threadFinished, this,
-            [this, generation](int finishedOperation, int ret) {
+            [this, generation, run](int finishedOperation, int ret) {
                 takeOver(this);
                 if (generation != pictureGeneration)
                     return;
                 const QPointer<IQEngineController> self(this);
-                asyncProcessResult(finishedOperation, ret);
+                if (finishedOperation == Film)
+                    deliverResult(run, ret);
                 if (self && generation == pictureGeneration && --pendingOperations == 0)
                     emit busyChanged(false);
             });
@@ -108,14 +122,15 @@ void IQEngineController::startOperation(int operation)
     handOver(this);
     handOver(thread);
     pool.start(thread, 0);
+    return run;
 }
 
-int IQEngineController::runOperation(int operation)
+int IQEngineController::runOperation(int operation, const IQFilmEngineParam *look)
 {
     if (operation != Film)
         return 0;
     try {
-        return runFilm();
+        return runFilm(look);
     } catch (const std::bad_alloc &) {
         return -2;
     } catch (...) {
@@ -142,7 +157,7 @@ bool IQEngineController::claimResultBuffer()
     return true;
 }
 
-int IQEngineController::runFilm()
+int IQEngineController::runFilm(const IQFilmEngineParam *look)
 {
     runStep(RunStarting);
     if (!claimResultBuffer())
@@ -153,6 +168,12 @@ int IQEngineController::runFilm()
     IQFilmEngine *filmEngine = ensureEngine();
     if (!sourceBGR || !sourceBGR->data)
         return -1;
+    // A look that cannot be set up in full would show as another one: the run fails instead.
+    if (look) {
+        const int applied = applyParam(*filmEngine, *look);
+        if (applied != 0)
+            return applied;
+    }
     if (!resultBGR) {
         IQBGRData *clone = sourceBGR->clone();
         if (!clone->data) {
@@ -170,17 +191,23 @@ int IQEngineController::runFilm()
 void IQEngineController::asyncProcessResult(int operation, int ret)
 {
     if (operation == Film)
-        deliverResult(ret);
+        deliverResult(0, ret);
 }
 
-void IQEngineController::deliverResult(int ret)
+void IQEngineController::deliverResult(quint64 run, int ret)
 {
-    // The run's writes reached this thread with its queued signal. The receiver may replace
+    // The run's writes reached this thread with its queued signal. The receivers may replace
     // the picture or destroy this controller: afterwards nothing of either is touched.
     const QPointer<IQEngineController> self(this);
     const int generation = pictureGeneration;
-    emit processBGRFinished(ret == 0 ? resultBGR : nullptr, ret);
-    if (!self || generation != pictureGeneration)
+    const IQBGRData *result = ret == 0 ? resultBGR : nullptr;
+    auto stillHere = [&] { return self && generation == pictureGeneration; };
+    if (run != 0)
+        emit runFinished(run, result, ret);
+    if (!stillHere())
+        return;
+    emit processBGRFinished(result, ret);
+    if (!stillHere())
         return;
     std::lock_guard<std::mutex> locker(resultMutex);
     awaitingDelivery = false;

@@ -2,6 +2,7 @@
 #define IQENGINECONTROLLER_H
 
 #include "iqbgrdata.h"
+#include "iqfilmengineparam.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -40,11 +41,16 @@ public:
 
     // Queues one operation; returns at once.
     void startOperation(int operation);
+    // Queues one film run that first brings the engine to `look` (applyParam), so that the run
+    // shows that look whatever the engine was set to before. Returns the run's number, which
+    // runFinished reports with its result.
+    quint64 startLook(const IQFilmEngineParam &look);
 
     bool isBusy() const { return pendingOperations > 0; }
 
-    // Runs one operation on the calling thread (the worker); returns the engine's status.
-    int runOperation(int operation);
+    // Runs one operation on the calling thread (the worker), with the look to bring the engine
+    // to first when there is one; returns the engine's status.
+    int runOperation(int operation, const IQFilmEngineParam *look = nullptr);
 
 public slots:
     void asyncProcessResult(int operation, int ret);
@@ -53,6 +59,9 @@ signals:
     // The buffer is lent: valid until the next setImage or the controller's destruction,
     // and unchanged while the receiver handles the signal. Null when the run failed.
     void processBGRFinished(const IQBGRData *bgrData, int errorCode);
+    // The same result, with the number of the run (startLook) that made it; emitted first. Runs
+    // of a picture that has been replaced report nothing.
+    void runFinished(quint64 run, const IQBGRData *bgrData, int errorCode);
     // True when a first operation is queued while none was, false when the last queued one has
     // reported (or the picture changes).
     void busyChanged(bool busy);
@@ -70,9 +79,10 @@ protected:
 
 private:
     void releasePicture();
-    int runFilm();
+    quint64 queueRun(int operation, const IQFilmEngineParam *look);
+    int runFilm(const IQFilmEngineParam *look);
     bool claimResultBuffer();
-    void deliverResult(int ret);
+    void deliverResult(quint64 run, int ret);
 
     IQFilmEngine *engine;
     // The picture as given; it becomes sourceBGR when the engine is first wanted, so that
@@ -91,6 +101,7 @@ private:
     bool releasing; // the picture is being replaced: queued runs write nothing
     int pictureGeneration; // interface thread only
     int pendingOperations; // interface thread only
+    quint64 lastRun; // interface thread only
 };
 
 // Results travel as lent buffer pointers in signals.

@@ -1,6 +1,8 @@
 #ifndef IQENGINETHREAD_H
 #define IQENGINETHREAD_H
 
+#include "iqfilmengineparam.h"
+
 #include <QRunnable>
 #include <QThread>
 
@@ -14,7 +16,9 @@ class IQEngineThread : public QThread, public QRunnable
     Q_OBJECT
 
 public:
-    IQEngineThread(IQEngineController *controller, int operation);
+    // With a look, the run first brings the engine to it.
+    IQEngineThread(IQEngineController *controller, int operation,
+                   const IQFilmEngineParam *look = nullptr);
 
     void run() override;
 
@@ -24,6 +28,8 @@ signals:
 private:
     IQEngineController *controller;
     int operation;
+    bool hasLook;
+    IQFilmEngineParam look;
 };
 
 #endif // IQENGINETHREAD_H

@@ -50,6 +50,12 @@ void IQAdjustingFrame::setImage(const QImage *image, IQEngineController *control
     passHeightsToModules();
 }
 
+void IQAdjustingFrame::setSession(IQEditSession *session)
+{
+    for (IQProcessingFrame *module : qAsConst(modules))
+        module->setSession(session);
+}
+
 void IQAdjustingFrame::selectModule(int index)
 {
     IQProcessingFrame *previous = modules.at(currentModule);

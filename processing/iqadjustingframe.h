@@ -8,6 +8,7 @@ namespace Ui {
 class IQAdjustingFrame;
 }
 
+class IQEditSession;
 class IQEditingFrame;
 class IQEngineController;
 class IQFilmProcessingFrame;
@@ -26,6 +27,8 @@ public:
     // The owner that Save As exports through: it is asked with saveRequested.
     void setEditingFrame(IQEditingFrame *frame) { editingFrame = frame; }
     void setImage(const QImage *image, IQEngineController *controller);
+    // After setImage: the edit session of the photo on show, for the modules to edit.
+    void setSession(IQEditSession *session);
     void selectModule(int index);
 
     IQFilmProcessingFrame *filmModule() const { return filmFrame; }

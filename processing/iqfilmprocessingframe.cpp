@@ -1,10 +1,7 @@
 #include "iqfilmprocessingframe.h"
 
-#include "applyparam.h"
 #include "filmcatalog.h"
-#include "iqenginecontroller.h"
-#include "iqengineoperation.h"
-#include "iqfilmengine.h"
+#include "iqeditsession.h"
 #include "ui_iqfilmprocessingframe.h"
 
 #include <QDebug>
@@ -92,13 +89,12 @@ const char *profileKey(int profile)
 } // namespace
 
 IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
-    : IQProcessingFrame(parent)
-    , ui(new Ui::IQFilmProcessingFrame)
-    , param(std::make_shared<IQFilmEngineParam>(makeDefaultParam()))
+    : IQProcessingFrame(parent), ui(new Ui::IQFilmProcessingFrame)
 {
     ui->setupUi(this);
     fillFixedLists();
     synchroniseWidgets();
+    updateEnabled();
 }
 
 IQFilmProcessingFrame::~IQFilmProcessingFrame()
@@ -123,18 +119,40 @@ void IQFilmProcessingFrame::fillFixedLists()
         ui->grainCombo->addItem(tr(profileKey(filmProfileOfGrain(grain))));
 }
 
+int IQFilmProcessingFrame::grainListIndex(int grainChoice)
+{
+    if (grainChoice == FILM_GRAIN_OF_FILM)
+        return 1;
+    return grainChoice >= 1 && grainChoice <= FILM_GRAIN_COUNT ? grainChoice + 1 : 0;
+}
+
+int IQFilmProcessingFrame::grainChoiceOfListIndex(int index)
+{
+    if (index == 1)
+        return FILM_GRAIN_OF_FILM;
+    return index >= 2 ? index - 1 : FILM_GRAIN_NONE;
+}
+
 void IQFilmProcessingFrame::setImage(const QImage *picture, IQEngineController *controller)
 {
     IQProcessingFrame::setImage(picture, controller);
-    const bool enabled = picture != nullptr;
-    for (QWidget *widget :
-         { static_cast<QWidget *>(ui->colorProfileCombo), static_cast<QWidget *>(ui->contrastCombo),
-           static_cast<QWidget *>(ui->saturationCombo), static_cast<QWidget *>(ui->specialCombo),
-           static_cast<QWidget *>(ui->intensitySlider), static_cast<QWidget *>(ui->sizeSlider) })
-        widget->setEnabled(enabled);
-    // The controller discards its engine with a new picture: the next change starts afresh.
-    param = std::make_shared<IQFilmEngineParam>(makeDefaultParam());
+    hasPicture = picture && !picture->isNull();
+    updateEnabled();
+    updateRestoreButton();
+}
+
+void IQFilmProcessingFrame::setSession(IQEditSession *edited)
+{
+    IQProcessingFrame::setSession(edited);
+    disconnect(sessionConnection);
+    // Undo, redo and Restore change the look from outside the panel: it follows.
+    if (edited)
+        sessionConnection = connect(edited, &IQEditSession::lookChanged, this, [this] {
+            synchroniseWidgets();
+            updateRestoreButton();
+        });
     synchroniseWidgets();
+    updateEnabled();
     updateRestoreButton();
 }
 
@@ -145,164 +163,165 @@ void IQFilmProcessingFrame::updateHeight(int frameHeight, int thumbnailHeight, i
 
 void IQFilmProcessingFrame::leaveModule()
 {
-    param = std::make_shared<IQFilmEngineParam>(makeDefaultParam());
-    if (engineController)
-        pushDefaultsToEngine();
+    // The look belongs to the photo's session, which leaving the panel must not throw away: the
+    // panel only shows it again.
     synchroniseWidgets();
     updateRestoreButton();
 }
 
-void IQFilmProcessingFrame::pushDefaultsToEngine()
+IQFilmEngineParam IQFilmProcessingFrame::settings() const
 {
-    applyParam(*engineController->ensureEngine(), *param);
+    return session ? session->look() : IQEditSession::originalLook();
 }
 
-void IQFilmProcessingFrame::run()
+bool IQFilmProcessingFrame::editable() const
 {
-    engineController->startOperation(Film);
+    return session && hasPicture && session->readState() == IQEditSession::Read;
+}
+
+void IQFilmProcessingFrame::changeLook(const std::function<void(IQFilmEngineParam *look)> &change)
+{
+    if (!editable())
+        return;
+    IQFilmEngineParam look = session->look();
+    change(&look);
+    session->setLook(look);
 }
 
 void IQFilmProcessingFrame::on_colorProfileCombo_currentIndexChanged(int index)
 {
-    if (!engineController || index == param->type)
+    if (index < 0 || index == filmFamilyOfProfile(settings().profile))
         return;
-    IQFilmEngine *engine = engineController->ensureEngine();
-    const FilmFamilyInfo &family = filmFamily(index);
-    param->type = index;
-    engine->setFilmType(index);
-    engine->setProfile(filmProfileNumber(index, family.defaultFilm));
-    param->grain = filmOwnGrain(index, family.defaultFilm);
-    if (param->grainMode == FILM_GRAIN_MODE_OWN)
-        engine->setGrain(param->grain);
-    rebuildFilmList(index, family.defaultFilm);
-    param->film = family.defaultFilm;
-    updateRestoreButton();
-    run();
+    changeLook([index](IQFilmEngineParam *look) {
+        look->profile = filmProfileNumber(index, filmFamily(index).defaultFilm);
+    });
 }
 
 void IQFilmProcessingFrame::on_colorProfileFilmCombo_currentIndexChanged(int index)
 {
-    if (!engineController || index == param->film || index < 0)
+    const int family = filmFamilyOfProfile(settings().profile);
+    if (index < 0 || family == Original)
         return;
-    IQFilmEngine *engine = engineController->ensureEngine();
-    param->film = index;
-    param->grain = filmOwnGrain(param->type, index);
-    engine->setProfile(filmProfileNumber(param->type, index));
-    if (param->grainMode == FILM_GRAIN_MODE_OWN)
-        engine->setGrain(param->grain);
-    updateRestoreButton();
-    run();
+    changeLook([family, index](IQFilmEngineParam *look) {
+        look->profile = filmProfileNumber(family, index);
+    });
 }
 
 void IQFilmProcessingFrame::on_grainCombo_currentIndexChanged(int index)
 {
-    if (!engineController || index == param->grainMode || index < 0)
+    if (index < 0)
         return;
-    IQFilmEngine *engine = engineController->ensureEngine();
-    param->grainMode = index;
-    qDebug() << "model:" << param->grain;
-    if (index == FILM_GRAIN_MODE_NONE)
-        param->grain = 0;
-    else if (index != FILM_GRAIN_MODE_OWN)
-        param->grain = index - 1;
-    engine->setGrain(param->grain);
-    updateRestoreButton();
-    run();
+    const int choice = grainChoiceOfListIndex(index);
+    if (choice == settings().grain || !editable())
+        return;
+    qDebug() << "model:" << filmAppliedGrain(settings());
+    changeLook([choice](IQFilmEngineParam *look) { look->grain = choice; });
 }
 
-void IQFilmProcessingFrame::setLevel(int IQFilmEngineParam::*field,
-                                     int (IQFilmEngine::*setter)(int), int level)
+void IQFilmProcessingFrame::setLevel(int IQFilmEngineParam::*field, int level)
 {
-    if (!engineController || level == (*param).*field || level < 0)
+    if (level < 0)
         return;
-    (*param).*field = level;
-    (engineController->ensureEngine()->*setter)(level);
-    updateRestoreButton();
-    run();
+    changeLook([field, level](IQFilmEngineParam *look) { look->*field = level; });
 }
 
 void IQFilmProcessingFrame::on_contrastCombo_currentIndexChanged(int index)
 {
-    setLevel(&IQFilmEngineParam::contrast, &IQFilmEngine::setContrast, index);
+    setLevel(&IQFilmEngineParam::contrast, index);
 }
 
 void IQFilmProcessingFrame::on_saturationCombo_currentIndexChanged(int index)
 {
-    setLevel(&IQFilmEngineParam::saturation, &IQFilmEngine::setSaturation, index);
+    setLevel(&IQFilmEngineParam::saturation, index);
 }
 
 void IQFilmProcessingFrame::on_specialCombo_currentIndexChanged(int index)
 {
-    setLevel(&IQFilmEngineParam::special, &IQFilmEngine::setSpecial, index);
+    setLevel(&IQFilmEngineParam::special, index);
 }
 
 void IQFilmProcessingFrame::on_intensitySlider_valueChanged(int value)
 {
-    if (!engineController || value == param->intensity)
-        return;
-    param->intensity = value;
-    ui->intensityValueLabel->setText(QString::asprintf("%d", value));
-    engineController->ensureEngine()->setGrainIntensity(value);
-    updateRestoreButton();
-    run();
+    changeLook([value](IQFilmEngineParam *look) { look->intensity = value; });
 }
 
 void IQFilmProcessingFrame::on_sizeSlider_valueChanged(int value)
 {
+    // The size already applied, a picture's own size factor included, is no change.
     const double size = value / 10.0;
-    if (!engineController || size == param->size)
+    if (!editable() || size == session->appliedGrainSize())
         return;
-    param->size = size;
-    engineController->ensureEngine()->setGrainSize(size);
-    ui->sizeVauleLabel->setText(QString::asprintf("%.2f", size));
-    updateRestoreButton();
-    run();
+    changeLook([size](IQFilmEngineParam *look) { look->size = size; });
 }
 
 void IQFilmProcessingFrame::on_restoreButton_clicked()
 {
-    if (!engineController)
-        return;
-    param = std::make_shared<IQFilmEngineParam>(makeDefaultParam());
-    pushDefaultsToEngine();
-    run();
-    synchroniseWidgets();
-    updateRestoreButton();
+    if (editable())
+        session->restore();
 }
 
 void IQFilmProcessingFrame::rebuildFilmList(int family, int selected)
 {
-    ui->colorProfileCombo->setCurrentIndex(family);
-    // The rebuild must raise no slot: the list is connected again once it is filled.
-    disconnect(ui->colorProfileFilmCombo, nullptr, nullptr, nullptr);
-    ui->colorProfileFilmCombo->clear();
-    if (family == Original) {
-        ui->colorProfileFilmCombo->setEnabled(false);
-        ui->colorProfileFilmCombo->addItem(tr("IDS_ORIGINAL"));
-    } else {
-        ui->colorProfileFilmCombo->setEnabled(true);
-        for (int index = 0; index < filmFamily(family).filmCount; ++index)
-            ui->colorProfileFilmCombo->addItem(tr(profileKey(filmProfileNumber(family, index))));
+    if (family != listedFamily) {
+        // The rebuild must raise no slot: the list is connected again once it is filled.
+        disconnect(ui->colorProfileFilmCombo, nullptr, nullptr, nullptr);
+        ui->colorProfileFilmCombo->clear();
+        if (family == Original) {
+            ui->colorProfileFilmCombo->addItem(tr("IDS_ORIGINAL"));
+        } else {
+            for (int index = 0; index < filmFamily(family).filmCount; ++index)
+                ui->colorProfileFilmCombo->addItem(
+                    tr(profileKey(filmProfileNumber(family, index))));
+        }
+        connect(ui->colorProfileFilmCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                this, &IQFilmProcessingFrame::on_colorProfileFilmCombo_currentIndexChanged);
+        listedFamily = family;
     }
+    // Showing the selection is no choice of the user's.
+    const QSignalBlocker quiet(ui->colorProfileFilmCombo);
     ui->colorProfileFilmCombo->setCurrentIndex(selected);
-    connect(ui->colorProfileFilmCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &IQFilmProcessingFrame::on_colorProfileFilmCombo_currentIndexChanged);
 }
 
 void IQFilmProcessingFrame::synchroniseWidgets()
 {
-    rebuildFilmList(param->type, 0);
-    ui->contrastCombo->setCurrentIndex(param->contrast);
-    ui->saturationCombo->setCurrentIndex(param->saturation);
-    ui->specialCombo->setCurrentIndex(param->special);
-    ui->grainCombo->setCurrentIndex(param->grainMode);
-    ui->intensitySlider->setValue(param->intensity, true);
-    ui->intensityValueLabel->setText(QString::asprintf("%d", param->intensity));
-    ui->sizeSlider->setValue(int(param->size * 10), true);
-    ui->sizeVauleLabel->setText(QString::asprintf("%.2f", param->size));
+    const IQFilmEngineParam look = settings();
+    const int family = filmFamilyOfProfile(look.profile);
+    // Every list shows the look; none of them reports it back as a change.
+    const QSignalBlocker familyQuiet(ui->colorProfileCombo);
+    const QSignalBlocker contrastQuiet(ui->contrastCombo);
+    const QSignalBlocker saturationQuiet(ui->saturationCombo);
+    const QSignalBlocker specialQuiet(ui->specialCombo);
+    const QSignalBlocker grainQuiet(ui->grainCombo);
+    ui->colorProfileCombo->setCurrentIndex(family);
+    rebuildFilmList(family, family == Original ? 0 : filmIndexOfProfile(look.profile));
+    ui->contrastCombo->setCurrentIndex(look.contrast);
+    ui->saturationCombo->setCurrentIndex(look.saturation);
+    ui->specialCombo->setCurrentIndex(look.special);
+    ui->grainCombo->setCurrentIndex(grainListIndex(look.grain));
+    ui->intensitySlider->setValue(look.intensity, true);
+    ui->intensityValueLabel->setText(QString::asprintf("%d", look.intensity));
+    const double size = session ? session->appliedGrainSize()
+                                : filmAppliedGrainSize(look, FILM_DEFAULT_GRAIN_SIZE);
+    ui->sizeSlider->setValue(int(size * 10 + 0.5), true);
+    ui->sizeVauleLabel->setText(QString::asprintf("%.2f", size));
+    updateEnabled();
+}
+
+void IQFilmProcessingFrame::updateEnabled()
+{
+    // A photo that cannot be read has no look to edit.
+    const bool enabled = editable();
+    for (QWidget *widget :
+         { static_cast<QWidget *>(ui->colorProfileCombo), static_cast<QWidget *>(ui->contrastCombo),
+           static_cast<QWidget *>(ui->saturationCombo), static_cast<QWidget *>(ui->specialCombo),
+           static_cast<QWidget *>(ui->grainCombo), static_cast<QWidget *>(ui->intensitySlider),
+           static_cast<QWidget *>(ui->sizeSlider) })
+        widget->setEnabled(enabled);
+    ui->colorProfileFilmCombo->setEnabled(enabled
+                                          && filmFamilyOfProfile(settings().profile) != Original);
 }
 
 void IQFilmProcessingFrame::updateRestoreButton()
 {
-    ui->restoreButton->setEnabled(image && engineController && !param->isDefault());
+    ui->restoreButton->setEnabled(editable() && !settings().isDefault());
 }

@@ -4,18 +4,17 @@
 #include "iqfilmengineparam.h"
 #include "iqprocessingframe.h"
 
-#include <memory>
+#include <functional>
 
 namespace Ui {
 class IQFilmProcessingFrame;
 }
 
-class IQFilmEngine;
-
 // The panel where the user builds a film look: family and film, contrast, saturation and
-// toning levels, a grain with its intensity and size, and Restore. Every accepted change goes
-// to the controller's engine and starts one run; the result reaches the editing frame through
-// the controller, not through this panel.
+// toning levels, a grain with its intensity and size, and Restore. It shows the look of the
+// photo's edit session and turns every accepted change into a new look of that session (one
+// undoable step); the session list runs it, and the result reaches the views through the list,
+// not through this panel.
 class IQFilmProcessingFrame : public IQProcessingFrame
 {
     Q_OBJECT
@@ -25,10 +24,16 @@ public:
     ~IQFilmProcessingFrame() override;
 
     void setImage(const QImage *image, IQEngineController *controller) override;
+    void setSession(IQEditSession *session) override;
     void updateHeight(int frameHeight, int thumbnailHeight, int saveAreaHeight) override;
     void leaveModule() override;
 
-    const IQFilmEngineParam &settings() const { return *param; }
+    // The look shown: the session's, or the original look without a session.
+    IQFilmEngineParam settings() const;
+
+    // The grain list's entries: 0 no grain, 1 the film's own, n >= 2 grain n - 1.
+    static int grainListIndex(int grainChoice);
+    static int grainChoiceOfListIndex(int index);
 
 private slots:
     void on_colorProfileCombo_currentIndexChanged(int index);
@@ -45,13 +50,17 @@ private:
     void fillFixedLists();
     void rebuildFilmList(int family, int selected);
     void synchroniseWidgets();
+    void updateEnabled();
     void updateRestoreButton();
-    void pushDefaultsToEngine();
-    void run();
-    void setLevel(int IQFilmEngineParam::*field, int (IQFilmEngine::*setter)(int), int level);
+    bool editable() const;
+    // Gives the session the look with one change made; nothing when that is the look it has.
+    void changeLook(const std::function<void(IQFilmEngineParam *look)> &change);
+    void setLevel(int IQFilmEngineParam::*field, int level);
 
     Ui::IQFilmProcessingFrame *ui;
-    std::shared_ptr<IQFilmEngineParam> param;
+    bool hasPicture = false;
+    int listedFamily = -1; // the family whose films the film list holds
+    QMetaObject::Connection sessionConnection;
 };
 
 #endif // IQFILMPROCESSINGFRAME_H

@@ -1,5 +1,7 @@
 #include "iqprocessingframe.h"
 
+#include "iqeditsession.h"
+
 IQProcessingFrame::IQProcessingFrame(QWidget *parent) : QFrame(parent) { }
 
 void IQProcessingFrame::setImage(const QImage *picture, IQEngineController *controller)
@@ -15,3 +17,8 @@ void IQProcessingFrame::aboutToChangeImage() { }
 void IQProcessingFrame::enterModule() { }
 
 void IQProcessingFrame::leaveModule() { }
+
+void IQProcessingFrame::setSession(IQEditSession *edited)
+{
+    session = edited;
+}

@@ -3,13 +3,16 @@
 
 #include <QFrame>
 
+#include <QPointer>
+
 class IQAdjustingFrame;
+class IQEditSession;
 class IQEngineController;
 class QImage;
 
 // Base of the processing modules that the adjusting frame hosts: a panel that receives the
-// current picture and the engine controller and starts engine work from its own controls.
-// The adjusting frame drives a module through the five hooks below.
+// current picture and the engine controller, and edits the look of the photo's edit session
+// from its own controls. The adjusting frame drives a module through the hooks below.
 class IQProcessingFrame : public QFrame
 {
     Q_OBJECT
@@ -27,6 +30,9 @@ public:
     // For the module being shown, and for the module being hidden.
     virtual void enterModule();
     virtual void leaveModule();
+    // For every module, after setImage: the edit session of the photo on show, whose look the
+    // module edits; null when no photo is shown. Overrides call this first.
+    virtual void setSession(IQEditSession *session);
 
     void setAdjustingFrame(IQAdjustingFrame *frame) { adjustingFrame = frame; }
 
@@ -34,6 +40,7 @@ protected:
     IQAdjustingFrame *adjustingFrame = nullptr;
     IQEngineController *engineController = nullptr; // not owned
     const QImage *image = nullptr;
+    QPointer<IQEditSession> session; // not owned
 };
 
 #endif // IQPROCESSINGFRAME_H

@@ -4,18 +4,24 @@
 #include "imageconversion.h"
 #include "iqadjustingframe.h"
 #include "iqbgrdata.h"
+#include "iqeditsession.h"
 #include "iqenginecontroller.h"
 #include "iqiconreadthread.h"
 #include "iqimagedisplaycontroller.h"
-#include "iqimagereadthread.h"
+#include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "poolthreads.h"
 #include "qprogressindicator.h"
+#include "readcancellation.h"
 #include "ui_iqeditingframe.h"
 
-#include <QFileInfo>
+#include <QEvent>
 #include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <cmath>
 
@@ -27,17 +33,45 @@ constexpr double ZOOM_OUT_STEP = 0.8;
 constexpr int STRIP_ROW_SIDE = 80;
 constexpr int READER_ROLE = Qt::UserRole + 1;
 constexpr int PATH_ROLE = Qt::UserRole + 2;
+// The photo could not be read: its tile shows its name and a mark, whatever its thumbnail.
+constexpr int UNREADABLE_ROLE = Qt::UserRole + 3;
+constexpr int MARK_SIDE = 48;
 
-// The before view has not been shown yet in this run of the program.
-bool firstComparison = true;
+// A thumbnail that could not be read is fully transparent.
+bool isBlankTile(const QImage &tile)
+{
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (qAlpha(tile.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+// The tile of a photo that cannot be read: the style's warning sign on transparency.
+QIcon unreadableTile(const QStyle *style)
+{
+    const int side = IQIconReadThread::TILE_SIDE;
+    QPixmap tile(side, side);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    const QIcon mark = style->standardIcon(QStyle::SP_MessageBoxWarning);
+    mark.paint(&painter,
+               QRect((side - MARK_SIDE) / 2, (side - MARK_SIDE) / 2, MARK_SIDE, MARK_SIDE));
+    return QIcon(tile);
+}
 
 } // namespace
 
-IQEditingFrame::IQEditingFrame(QWidget *parent) : QFrame(parent), ui(new Ui::IQEditingFrame)
+IQEditingFrame::IQEditingFrame(QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::IQEditingFrame)
+    , sessions(std::make_unique<IQSessionList>())
+    , thumbnailCancellation(std::make_shared<ReadCancellation>())
 {
     ui->setupUi(this);
     afterController = new IQImageDisplayController(ui->graphicsView);
     beforeController = new IQImageDisplayController(ui->graphicsView_before);
+    beforeController->shareScaledPixmapsWith(afterController);
     connect(afterController, &IQImageDisplayController::controllerScrollValueChanged, this,
             &IQEditingFrame::syncScroll);
     connect(beforeController, &IQImageDisplayController::controllerScrollValueChanged, this,
@@ -52,6 +86,16 @@ IQEditingFrame::IQEditingFrame(QWidget *parent) : QFrame(parent), ui(new Ui::IQE
     ui->graphicsView_before->hide();
     ui->graphicsLayout->setStretchFactor(ui->graphicsView_before, 1);
     ui->graphicsLayout->setStretchFactor(ui->graphicsView, 1);
+
+    // Why a photo cannot be read, over its empty view.
+    readFailureLabel = new QLabel(ui->graphicsView);
+    readFailureLabel->setObjectName(QStringLiteral("readFailureLabel"));
+    readFailureLabel->setAlignment(Qt::AlignCenter);
+    readFailureLabel->setWordWrap(true);
+    readFailureLabel->setMargin(24);
+    readFailureLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readFailureLabel->hide();
+    ui->graphicsView->installEventFilter(this);
 
     adjustingFrame = new IQAdjustingFrame(this);
     adjustingFrame->setEditingFrame(this);
@@ -75,19 +119,23 @@ IQEditingFrame::IQEditingFrame(QWidget *parent) : QFrame(parent), ui(new Ui::IQE
 
     connect(ui->zoomSlider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
             &IQEditingFrame::zoomSliderValueChanged);
-    // Its worker thread is made now, while memory is plentiful (see startPoolThreadsForGood).
-    engineController();
+    connect(sessions.get(), &IQSessionList::shownChanged, this, &IQEditingFrame::showSession);
+    connect(sessions.get(), &IQSessionList::resultReady, this,
+            [this](IQEditSession *, const IQBGRData *result) { bgrAlgorithmFinished(result, 0); });
+    connect(sessions->engineController(), &IQEngineController::busyChanged, this,
+            &IQEditingFrame::showBusy);
 }
 
 IQEditingFrame::~IQEditingFrame()
 {
-    // Readers not yet started are dropped; those decoding finish their file first. Then every
-    // reader goes with its strip item.
-    iconPool.clear();
+    // Readers not yet started are dropped; those decoding stop at once. Then every reader goes
+    // with its strip item.
+    stopReading();
     iconPool.waitForDone();
     for (int row = 0; row < ui->fileListWidget->count(); ++row)
         delete ui->fileListWidget->item(row)->data(READER_ROLE).value<IQIconReadThread *>();
-    delete engine;
+    // Before the views it reports to.
+    sessions.reset();
     delete beforeController;
     delete afterController;
     delete ui;
@@ -95,34 +143,32 @@ IQEditingFrame::~IQEditingFrame()
 
 void IQEditingFrame::addFiles(const QStringList &paths)
 {
-    QStringList kept;
-    for (const QString &path : paths) {
-        if (!filePaths.contains(path, Qt::CaseInsensitive))
-            kept.append(path);
-    }
-    const bool wasEmpty = filePaths.isEmpty();
-    for (const QString &path : qAsConst(kept)) {
-        filePaths.append(path);
-        const QString name = QFileInfo(path).fileName();
+    const bool wasEmpty = sessions->count() == 0;
+    const QVector<IQEditSession *> added = sessions->add(paths);
+    for (IQEditSession *session : added) {
+        const int row = sessions->indexOf(session);
+        const QString name = session->fileName();
         auto *item = new QListWidgetItem(name);
         item->setSizeHint(QSize(STRIP_ROW_SIDE, STRIP_ROW_SIDE));
         item->setToolTip(name);
         ui->fileListWidget->addItem(item);
-        auto *reader = new IQIconReadThread(path, filePaths.size() - 1);
+        auto *reader = new IQIconReadThread(session->path(), row);
         reader->setAutoDelete(false);
+        reader->setCancellation(thumbnailCancellation);
         connect(reader, &IQIconReadThread::readFinished, this, &IQEditingFrame::iconReadFinished);
         iconPool.start(reader);
         item->setData(READER_ROLE, QVariant::fromValue(reader));
-        item->setData(PATH_ROLE, path);
+        item->setData(PATH_ROLE, session->path());
     }
-    if (wasEmpty && !filePaths.isEmpty())
+    if (wasEmpty && sessions->count() > 0)
         ui->fileListWidget->setCurrentRow(0);
 }
 
 void IQEditingFrame::iconReadFinished(const QImage &tile, int index)
 {
     QListWidgetItem *item = ui->fileListWidget->item(index);
-    if (!item)
+    // Without a thumbnail the tile keeps the photo's name.
+    if (!item || item->data(UNREADABLE_ROLE).toBool() || isBlankTile(tile))
         return;
     item->setText(QString());
     item->setIcon(QIcon(QPixmap::fromImage(tile)));
@@ -130,50 +176,61 @@ void IQEditingFrame::iconReadFinished(const QImage &tile, int index)
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int currentRow)
 {
-    if (currentRow >= 0 && currentRow < filePaths.size())
-        readImage(filePaths.at(currentRow));
+    if (!followingShown && currentRow >= 0)
+        showRow(currentRow);
 }
 
-void IQEditingFrame::readImage(const QString &path)
+void IQEditingFrame::showRow(int row)
 {
-    IQWaitingDialog dialog(this);
-    readingPath = path;
-    auto *reader = new IQImageReadThread(path);
-    connect(reader, &IQImageReadThread::readFinished, this, &IQEditingFrame::imageReadFinished);
-    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
-    connect(reader, &QThread::finished, &dialog, &QDialog::close);
-    reader->start(QThread::InheritPriority);
-    if (!reader->isRunning() && !reader->isFinished()) {
-        // No thread could be made (no address space left for its stack): nothing would end
-        // the dialog. The view shows no picture, as for a file that cannot be read.
-        delete reader;
-        imageReadFinished(QImage());
+    if (!sessions->show(row))
+        waitForRead();
+}
+
+void IQEditingFrame::waitForRead()
+{
+    IQEditSession *awaited = sessions->awaited();
+    if (!awaited)
         return;
-    }
+    IQWaitingDialog dialog(this);
+    connect(sessions.get(), &IQSessionList::readEnded, &dialog, &QDialog::close);
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
-}
-
-IQEngineController *IQEditingFrame::engineController()
-{
-    if (!engine) {
-        engine = new IQEngineController;
-        connect(engine, &IQEngineController::processBGRFinished, this,
-                &IQEditingFrame::bgrAlgorithmFinished);
-        connect(engine, &IQEngineController::busyChanged, this, &IQEditingFrame::showBusy);
+    // Closed before the read ended (Escape): the wait is abandoned, and the strip shows the
+    // photo on show again.
+    if (sessions->awaited() == awaited) {
+        sessions->abandonRead();
+        selectShownRow();
     }
-    return engine;
 }
 
-void IQEditingFrame::imageReadFinished(const QImage &image)
+void IQEditingFrame::selectShownRow()
 {
-    shownPath = image.isNull() ? QString() : readingPath;
-    afterController->setImage(image);
-    beforeController->setImage(image);
-    engineController()->setImage(image);
-    adjustingFrame->setImage(&image, engine);
-    ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
-                           + tr("IDS_PIX"));
+    followingShown = true;
+    const int row = sessions->shownIndex();
+    ui->fileListWidget->setCurrentRow(row);
+    if (row < 0)
+        ui->fileListWidget->clearSelection();
+    followingShown = false;
+}
+
+void IQEditingFrame::showSession(IQEditSession *session)
+{
+    const QImage picture = session->picture();
+    afterController->setImage(picture);
+    beforeController->setImage(picture);
+    adjustingFrame->setImage(&picture, sessions->engineController());
+    adjustingFrame->setSession(session);
+    disconnect(shownLookConnection);
+    shownLookConnection = connect(session, &IQEditSession::lookChanged, this,
+                                  &IQEditingFrame::lookChanged);
+    if (session->readState() == IQEditSession::ReadFailed) {
+        ui->sizeLabel->clear();
+        showReadFailure(session);
+    } else {
+        ui->sizeLabel->setText(QString::asprintf("%d x %d ", picture.width(), picture.height())
+                               + tr("IDS_PIX"));
+        readFailureLabel->hide();
+    }
     mode = ZoomFit;
     scale = fitted = fitScaleOf(afterController);
     setZoomRange(fitted);
@@ -181,7 +238,41 @@ void IQEditingFrame::imageReadFinished(const QImage &image)
     applyZoomMode(beforeController);
     ui->zoomSlider->setValue(fitted, true);
     resultShown = false;
-    emit imageChanged(this->image());
+    selectShownRow();
+    emit imageChanged(image());
+    emit lookChanged();
+}
+
+void IQEditingFrame::showReadFailure(IQEditSession *session)
+{
+    readFailureLabel->setText(
+        tr("IDS_CANNOT_READ").arg(session->fileName(), session->readFailure()));
+    readFailureLabel->setGeometry(ui->graphicsView->rect());
+    readFailureLabel->show();
+    readFailureLabel->raise();
+    markUnreadable(sessions->indexOf(session));
+}
+
+void IQEditingFrame::markUnreadable(int row)
+{
+    QListWidgetItem *item = ui->fileListWidget->item(row);
+    if (!item)
+        return;
+    item->setData(UNREADABLE_ROLE, true);
+    item->setText(sessions->at(row)->fileName());
+    item->setIcon(unreadableTile(style()));
+}
+
+bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->graphicsView && event->type() == QEvent::Resize)
+        readFailureLabel->setGeometry(ui->graphicsView->rect());
+    return QFrame::eventFilter(watched, event);
+}
+
+IQEngineController *IQEditingFrame::engineControllerIfAny() const
+{
+    return sessions->engineController();
 }
 
 void IQEditingFrame::bgrAlgorithmFinished(const IQBGRData *bgrData, int errorCode)
@@ -367,7 +458,78 @@ void IQEditingFrame::syncScroll(IQImageDisplayController *displayController, int
 
 int IQEditingFrame::save()
 {
-    return exportPicture(this, *image(), shownPath);
+    const QPointer<IQEditSession> session = sessions->shown();
+    if (!session || image()->isNull() || !waitForRuns())
+        return 0;
+    // What is on show, taken before the dialog opens: nothing that arrives while it is open
+    // changes what is written.
+    const QImage picture = *image();
+    const PhotoMetadata metadata = session->metadata();
+    const IQFilmEngineParam look = sessions->shownResultLook();
+    const int written = exportPicture(this, picture, metadata);
+    if (written && session) {
+        session->markSaved(look);
+        emit lookChanged();
+    }
+    return written;
+}
+
+bool IQEditingFrame::waitForRuns()
+{
+    if (!sessions->isRunning())
+        return true;
+    IQWaitingDialog dialog(this);
+    connect(sessions.get(), &IQSessionList::runsSettled, &dialog, &QDialog::close);
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.exec();
+    // Escape gives the save up.
+    return !sessions->isRunning();
+}
+
+int IQEditingFrame::saveSession(IQEditSession *session)
+{
+    const int row = sessions->indexOf(session);
+    if (row < 0)
+        return 0;
+    if (sessions->shown() != session)
+        showRow(row);
+    return sessions->shown() == session ? save() : 0;
+}
+
+void IQEditingFrame::undo()
+{
+    if (IQEditSession *session = sessions->shown())
+        session->undo();
+}
+
+void IQEditingFrame::redo()
+{
+    if (IQEditSession *session = sessions->shown())
+        session->redo();
+}
+
+bool IQEditingFrame::canUndo() const
+{
+    const IQEditSession *session = sessions->shown();
+    return session && session->canUndo();
+}
+
+bool IQEditingFrame::canRedo() const
+{
+    const IQEditSession *session = sessions->shown();
+    return session && session->canRedo();
+}
+
+QVector<IQEditSession *> IQEditingFrame::unsavedSessions() const
+{
+    return sessions->unsavedSessions();
+}
+
+void IQEditingFrame::stopReading()
+{
+    sessions->cancelReads();
+    thumbnailCancellation->cancel();
+    iconPool.clear();
 }
 
 QImage *IQEditingFrame::image()

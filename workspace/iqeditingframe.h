@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QStringList>
 #include <QThreadPool>
+#include <QVector>
+
+#include <memory>
 
 namespace Ui {
 class IQEditingFrame;
@@ -12,9 +15,15 @@ class IQEditingFrame;
 
 class IQAdjustingFrame;
 class IQBGRData;
+class IQEditSession;
 class IQEngineController;
 class IQImageDisplayController;
+class IQSessionList;
+class QLabel;
+class QListWidgetItem;
 class QProgressIndicator;
+class ReadCancellation;
+struct IQFilmEngineParam;
 
 // The zoom of both views: fitted into the view (never enlarged), exactly 1.0, any other scale,
 // or the upper limit 2.0.
@@ -25,10 +34,11 @@ enum ZoomMode {
     ZoomMax = 3,
 };
 
-// The workspace once photos are imported: the strip of files with their thumbnails, the before
+// The workspace once photos are imported: the strip of photos with their thumbnails, the before
 // and after views (the before one on request), the status row with the picture size, the zoom
 // slider and the before/after button, and on the right the adjusting frame with the film panel
-// and Save As. The frame owns the zoom and keeps both views at one scale and scroll position.
+// and Save As. The frame lays these out, keeps both views at one scale and scroll position, and
+// shows the photo on show of its list of edit sessions, which holds the user's work.
 class IQEditingFrame : public QFrame
 {
     Q_OBJECT
@@ -47,8 +57,23 @@ public:
     void zoomActual();
     void beforeAfter();
 
-    // The export of the shown picture; 1 when it was written.
+    // Saves what is on show: the picture with the result of the photo's look (waiting for a run
+    // of it still on its way) and the photo's metadata, taken before the save dialog opens.
+    // 1 when it was written.
     int save();
+    // Shows the photo of `session` (reading it if need be), then saves it; 1 when written.
+    int saveSession(IQEditSession *session);
+
+    // Undo and redo of the look of the photo on show.
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // The photos whose looks are not saved, in strip order.
+    QVector<IQEditSession *> unsavedSessions() const;
+    // Stops every read and thumbnail still going, for quitting: none of them is shown.
+    void stopReading();
 
     // The after view's full-resolution picture; never a null pointer.
     QImage *image();
@@ -61,29 +86,37 @@ public:
     IQAdjustingFrame *adjustingPanel() const { return adjustingFrame; }
     IQImageDisplayController *afterDisplay() const { return afterController; }
     IQImageDisplayController *beforeDisplay() const { return beforeController; }
-    IQEngineController *engineControllerIfAny() const { return engine; }
+    IQEngineController *engineControllerIfAny() const;
+    IQSessionList *sessionList() const { return sessions.get(); }
 
 signals:
     void imageChanged(const QImage *image);
     void zoomChanged();
+    // The look of the photo on show, or what undo and redo can do, changed.
+    void lookChanged();
 
 public slots:
     void bgrAlgorithmFinished(const IQBGRData *bgrData, int errorCode);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_fileListWidget_currentRowChanged(int currentRow);
     void on_baButn_clicked();
     void iconReadFinished(const QImage &tile, int index);
-    void imageReadFinished(const QImage &image);
     void zoomSliderValueChanged(double value);
     void syncScroll(IQImageDisplayController *displayController, int x, int y);
 
 private:
-    void readImage(const QString &path);
-    IQEngineController *engineController();
+    void showRow(int row);
+    void waitForRead();
+    bool waitForRuns();
+    void selectShownRow();
+    void showSession(IQEditSession *session);
+    void showReadFailure(IQEditSession *session);
+    void markUnreadable(int row);
     double fitScaleOf(IQImageDisplayController *controller) const;
     void applyZoomMode(IQImageDisplayController *controller);
     void setZoomRange(double minimum);
@@ -94,18 +127,21 @@ private:
     IQAdjustingFrame *adjustingFrame;
     IQImageDisplayController *afterController;
     IQImageDisplayController *beforeController;
-    IQEngineController *engine = nullptr;
+    std::unique_ptr<IQSessionList> sessions;
     QProgressIndicator *busyIndicator;
+    QLabel *readFailureLabel;
     ZoomMode mode = ZoomFit;
     double scale = 1.0;
     double fitted = 1.0;
     bool resultShown = false;
     bool zooming = false;
-    QStringList filePaths;
-    // The file being read, then the file of the picture shown, whose metadata a save keeps.
-    QString readingPath;
-    QString shownPath;
+    // The before view has not been shown yet: its first showing fits both views.
+    bool firstComparison = true;
+    // The strip's selection is being moved to the photo on show, not by the user.
+    bool followingShown = false;
+    QMetaObject::Connection shownLookConnection;
     QThreadPool iconPool;
+    std::shared_ptr<ReadCancellation> thumbnailCancellation;
 };
 
 #endif // IQEDITINGFRAME_H

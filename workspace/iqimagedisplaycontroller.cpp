@@ -103,21 +103,20 @@ QPixmap IQImageDisplayController::scaledPixmap(const QImage &source, const QSize
 {
     // Both views show the same picture at the same scale after a picture is read or the zoom
     // changes: the second one takes the pixmap the first one made.
-    static struct
-    {
-        qint64 pictureKey = 0;
-        QSize size;
-        QPixmap pixmap;
-    } lastMade;
-    if (lastMade.pictureKey == picture.cacheKey() && lastMade.size == size)
-        return lastMade.pixmap;
+    if (lastMade->pictureKey == picture.cacheKey() && lastMade->size == size)
+        return lastMade->pixmap;
     QPixmap made;
     if (size == source.size())
         made = QPixmap::fromImage(source);
     else
         made = QPixmap::fromImage(smoothlyScaled(source, size, Qt::IgnoreAspectRatio));
-    lastMade = { picture.cacheKey(), size, made };
+    *lastMade = { picture.cacheKey(), size, made };
     return made;
+}
+
+void IQImageDisplayController::shareScaledPixmapsWith(IQImageDisplayController *other)
+{
+    lastMade = other->lastMade;
 }
 
 void IQImageDisplayController::showDisplayPixmap()

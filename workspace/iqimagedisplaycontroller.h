@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPixmap>
 
+#include <memory>
+
 class IQImageScene;
 class QGraphicsPixmapItem;
 class QGraphicsView;
@@ -45,6 +47,9 @@ public:
     // The picture as shown at the current scale.
     const QPixmap &displayPixmap();
     IQImageScene *imageScene() const { return scene; }
+    // Two views that show one picture at one scale make its pixmap once: this controller takes
+    // the other's last scaled pixmap when it is of the same picture and size.
+    void shareScaledPixmapsWith(IQImageDisplayController *other);
 
 signals:
     void controllerScrollValueChanged(IQImageDisplayController *displayController, int x, int y);
@@ -68,6 +73,14 @@ private:
     // it; an opaque one from its own pixels.
     QImage premultiplied;
     bool opaque = true;
+    struct ScaledPixmap
+    {
+        qint64 pictureKey = 0;
+        QSize size;
+        QPixmap pixmap;
+    };
+    // The last pixmap made, of this view's picture or its partner's.
+    std::shared_ptr<ScaledPixmap> lastMade = std::make_shared<ScaledPixmap>();
     bool drawPending = false; // a new picture waits to be drawn at scale 1.0
 };
 

@@ -11,13 +11,13 @@ int applyParam(IQFilmEngine &engine, const IQFilmEngineParam &param)
         if (firstFailure == 0)
             firstFailure = result;
     };
-    keep(engine.setFilmType(param.type));
-    keep(engine.setProfile(filmProfileOfParam(param)));
+    keep(engine.setFilmType(filmFamilyOfProfile(param.profile)));
+    keep(engine.setProfile(param.profile));
     keep(engine.setContrast(param.contrast));
     keep(engine.setSaturation(param.saturation));
     keep(engine.setSpecial(param.special));
     keep(engine.setGrainIntensity(param.intensity));
-    keep(engine.setGrainSize(param.size));
+    keep(engine.setGrainSize(filmAppliedGrainSize(param, engine.param().sizeFactorLow)));
     keep(engine.setGrain(filmAppliedGrain(param)));
     return firstFailure;
 }

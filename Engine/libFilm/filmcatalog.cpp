@@ -1,6 +1,7 @@
 #include "filmcatalog.h"
 
 #include "filmconstants.h"
+#include "filmcontext.h"
 
 namespace {
 
@@ -128,33 +129,27 @@ int filmOwnGrainOfProfile(int profile)
     return filmOwnGrain(filmFamilyOfProfile(profile), filmIndexOfProfile(profile));
 }
 
-int filmProfileOfParam(const IQFilmEngineParam &param)
-{
-    return filmProfileNumber(param.type, param.film);
-}
-
 int filmAppliedGrain(const IQFilmEngineParam &param)
 {
-    switch (param.grainMode) {
-    case FILM_GRAIN_MODE_NONE:
-        return 0;
-    case FILM_GRAIN_MODE_OWN:
-        return param.grain;
-    }
-    return param.grainMode - 1;
+    if (param.grain == FILM_GRAIN_OF_FILM)
+        return filmOwnGrainOfProfile(param.profile);
+    return param.grain >= 1 && param.grain <= FILM_GRAIN_COUNT ? param.grain : 0;
+}
+
+double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor)
+{
+    return param.size == FILM_GRAIN_SIZE_OF_PICTURE ? pictureFactor : param.size;
+}
+
+double filmPictureGrainSize(int width, int height)
+{
+    return film_size_factor(width > height ? width : height, FILM_SIZE_SCALE_LOW);
 }
 
 bool filmLookIsEmpty(const IQFilmEngineParam &param)
 {
-    return filmProfileOfParam(param) == 0 && param.contrast == 0 && param.saturation == 0
-        && param.special == 0 && filmAppliedGrain(param) == 0;
-}
-
-void filmSelectProfile(IQFilmEngineParam *param, int profile)
-{
-    param->type = filmFamilyOfProfile(profile);
-    param->film = filmIndexOfProfile(profile);
-    param->grain = filmOwnGrainOfProfile(profile);
+    return param.profile == 0 && param.contrast == 0 && param.saturation == 0 && param.special == 0
+        && filmAppliedGrain(param) == 0;
 }
 
 const char *filmGrainName(int grain)

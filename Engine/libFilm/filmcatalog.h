@@ -23,14 +23,6 @@ constexpr int FILM_MAX_GRAIN_INTENSITY = 200;
 constexpr double FILM_MIN_GRAIN_SIZE = 1.0;
 constexpr double FILM_MAX_GRAIN_SIZE = 8.0;
 
-// Grain list modes (IQFilmEngineParam::grainMode); a mode n >= 2 stands for grain n - 1.
-constexpr int FILM_GRAIN_MODE_NONE = 0;
-constexpr int FILM_GRAIN_MODE_OWN = 1; // the film's own grain
-inline int filmGrainModeOfNumber(int grain)
-{
-    return grain + 1;
-}
-
 const FilmFamilyInfo &filmFamily(int type); // type 0..4
 
 // Profile and own grain of film `index` of a family (both 0 for Original or out of range).
@@ -55,19 +47,18 @@ int filmProfileOfGrain(int grain);
 // The grain of a film's own, 0 for profile 0 and for films without one (the Generic slides).
 int filmOwnGrainOfProfile(int profile);
 
-// The profile number of a record's film, 0 for Original.
-int filmProfileOfParam(const IQFilmEngineParam &param);
-
-// The grain the engine applies for a record: none, the film's own (the record's `grain`, which
-// follows the chosen film), or the grain chosen from the list.
+// The grain the engine applies for a record: none, the film's own, or the grain chosen.
 int filmAppliedGrain(const IQFilmEngineParam &param);
+
+// The grain size the engine uses for a record on a picture whose own size factor is given.
+double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor);
+
+// The grain size a picture of this size starts with: the picture-size factor of the engine's
+// low scale.
+double filmPictureGrainSize(int width, int height);
 
 // Whether the engine leaves a picture as it is under this record: no film, no contrast,
 // saturation or toning level and no grain applied. A one-shot caller may then skip the run.
 bool filmLookIsEmpty(const IQFilmEngineParam &param);
-
-// Makes profile 0..28 the record's film as choosing it in the panel does: its family, its index
-// in the family's list, and its own grain as the record's grain. The grain mode is kept.
-void filmSelectProfile(IQFilmEngineParam *param, int profile);
 
 #endif // FILMCATALOG_H

@@ -43,7 +43,10 @@ int IQFilmEngine::setSourceInPlace(int width, int height, int stride)
 
 void IQFilmEngine::recordGeometry(int result, int width, int height)
 {
+    // What a fresh source applies: nothing, at the size the core starts with.
     IQFilmEngineParam param = makeDefaultParam();
+    param.grain = FILM_GRAIN_NONE;
+    param.size = FILM_DEFAULT_GRAIN_SIZE;
     if (result == 0) {
         const int longerSide = width > height ? width : height;
         param.sizeFactorLow = film_size_factor(longerSide, FILM_SIZE_SCALE_LOW);
@@ -71,16 +74,13 @@ int IQFilmEngine::selectFromStore(int (*select)(FilmState *, int), int number,
 int IQFilmEngine::setFilmType(int type)
 {
     QMutexLocker locker(&mutex);
-    const int result = film_select_film_type(film_ensure_state(&context), type);
-    if (result == 0)
-        ownParam.type = type;
-    return result;
+    // The record names the film by its profile, which implies its family.
+    return film_select_film_type(film_ensure_state(&context), type);
 }
 
 int IQFilmEngine::setProfile(int number)
 {
-    // The record keeps the film's list index, which the panel owns, not the profile number.
-    return selectFromStore(film_select_profile, number, nullptr);
+    return selectFromStore(film_select_profile, number, &IQFilmEngineParam::profile);
 }
 
 int IQFilmEngine::setGrain(int number)

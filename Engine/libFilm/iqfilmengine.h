@@ -46,7 +46,9 @@ public:
     void setThreadCount(int count);
     void release();
 
-    // The engine's own record: the picture-size factors after setSource.
+    // The engine's own record of what it applies: the profile, the levels, the grain number
+    // (never FILM_GRAIN_OF_FILM), the intensity and the grain size in use, and the picture-size
+    // factors of its source.
     IQFilmEngineParam param() const;
 
 private:

@@ -1,9 +1,19 @@
 #include "iqfilmengineparam.h"
 
+#include "filmcatalog.h"
+
 bool IQFilmEngineParam::isDefault() const
 {
-    return type == Original && contrast == 0 && saturation == 0 && special == 0 && grain == 0
-        && intensity == FILM_DEFAULT_GRAIN_INTENSITY;
+    return profile == 0 && contrast == 0 && saturation == 0 && special == 0
+        && filmAppliedGrain(*this) == 0 && intensity == FILM_DEFAULT_GRAIN_INTENSITY;
+}
+
+bool IQFilmEngineParam::operator==(const IQFilmEngineParam &other) const
+{
+    return profile == other.profile && grain == other.grain && intensity == other.intensity
+        && size == other.size && sizeFactorLow == other.sizeFactorLow
+        && sizeFactorHigh == other.sizeFactorHigh && sizeFactorMid == other.sizeFactorMid
+        && contrast == other.contrast && saturation == other.saturation && special == other.special;
 }
 
 IQFilmEngineParam makeDefaultParam()

@@ -3,7 +3,7 @@
 
 #include "filmconstants.h"
 
-// Film families; the value is the index in the panel's family list.
+// Film families, in the order the panel lists them.
 enum FilmType {
     Original = 0,
     ColorPositive = 1,
@@ -12,26 +12,40 @@ enum FilmType {
     CrossProcessed = 4,
 };
 
-// The record of a film look: what the panel edits, what the command line fills from its options,
-// and what the engine keeps for itself. Plain value; applyParam brings an engine to it.
+// A grain choice of a look: none, the chosen film's own grain (none for a film without one), or
+// one of the grains 1..23.
+constexpr int FILM_GRAIN_NONE = 0;
+constexpr int FILM_GRAIN_OF_FILM = -1;
+
+// A grain size of a look that stands for the picture's own size factor (the engine's
+// sizeFactorLow), which a picture starts with.
+constexpr double FILM_GRAIN_SIZE_OF_PICTURE = 0.0;
+
+// The record of a film look in the terms of the film data: the film by its profile number, the
+// grain choice, the levels, the grain's intensity and size. What the panel edits, what the
+// command line fills from its options, what an edit session keeps per photo, and what the engine
+// records for itself (there with the grain it applies and the size it uses). Plain value;
+// applyParam brings an engine to it.
 struct IQFilmEngineParam
 {
-    int type = Original;
-    int grain = 0; // 0 none, 1..23: the last chosen film's own grain, or the last chosen grain
-    int grainMode = 1; // grain list index: 0 none, 1 the film's own, n >= 2 grain n - 1
+    int profile = 0; // the film, 1..28; 0 none (the Original family)
+    int grain = FILM_GRAIN_OF_FILM; // FILM_GRAIN_NONE, FILM_GRAIN_OF_FILM or a grain 1..23
     int intensity = FILM_DEFAULT_GRAIN_INTENSITY;
-    double size = FILM_DEFAULT_GRAIN_SIZE;
+    double size = FILM_GRAIN_SIZE_OF_PICTURE; // 1.0..8.0, or FILM_GRAIN_SIZE_OF_PICTURE
+    // The picture-size factors of the engine's source; 1.0 in a look.
     double sizeFactorLow = 1.0;
     double sizeFactorHigh = 1.0;
     double sizeFactorMid = 1.0;
     int contrast = 0;
     int saturation = 0;
     int special = 0;
-    int film = 0; // index in the film list of the current family
 
-    // Grain size, grain list mode, film index and the size factors do not count: a record
-    // that differs only in grain size is still the default look.
+    // No film, no level and no grain applied, at the default intensity: the grain size does not
+    // count, so a record that differs only in grain size is still the default look.
     bool isDefault() const;
+
+    bool operator==(const IQFilmEngineParam &other) const;
+    bool operator!=(const IQFilmEngineParam &other) const { return !(*this == other); }
 };
 
 IQFilmEngineParam makeDefaultParam();

@@ -33,14 +33,13 @@ void showMetadataProblem(QWidget *parent, const QString &path, const QString &pr
 
 } // namespace
 
-int exportPicture(QWidget *parent, const QImage &picture, const QString &sourcePath)
+int exportPicture(QWidget *parent, const QImage &picture, const PhotoMetadata &metadata)
 {
     QString path;
     if (saveFileDialog(parent, lastSaveDir(), QString(), &path) != QDialog::Accepted)
         return 0;
     PictureExportOptions options;
-    if (!sourcePath.isEmpty())
-        options.metadata = PhotoMetadata::read(sourcePath);
+    options.metadata = metadata;
     const PictureWriteResult written = writePicture(picture, path, options);
     if (!written.error.isEmpty())
         showWriteFailure(parent, path, written.error);

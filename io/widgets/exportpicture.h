@@ -1,16 +1,19 @@
 #ifndef EXPORTPICTURE_H
 #define EXPORTPICTURE_H
 
+#include "photometadata.h"
+
 #include <QString>
 
 class QImage;
 class QWidget;
 
 // The export: asks for a file with the save dialog in the remembered save folder, writes the
-// picture with the metadata of the photo at sourcePath (none when it is empty) and remembers
-// the chosen folder, also when writing failed. A failure is shown in a message box over
-// parent, as is metadata that could not all be kept. Returns 1 when the file was written, 0
-// when the dialog was cancelled or writing failed. Interface thread only; encoding blocks it.
-int exportPicture(QWidget *parent, const QImage &picture, const QString &sourcePath = QString());
+// picture with the photo's metadata and remembers the chosen folder, also when writing failed.
+// A failure is shown in a message box over parent, as is metadata that could not all be kept.
+// Returns 1 when the file was written, 0 when the dialog was cancelled or writing failed.
+// Interface thread only; encoding blocks it.
+int exportPicture(QWidget *parent, const QImage &picture,
+                  const PhotoMetadata &metadata = PhotoMetadata());
 
 #endif // EXPORTPICTURE_H

@@ -2,8 +2,11 @@
 
 #include "iqadjustingframe.h"
 #include "iqeditingframe.h"
+#include "iqeditsession.h"
 #include "iqenginecontroller.h"
 #include "iqfilmprocessingframe.h"
+#include "iqsessionlist.h"
+#include "iqwaitingdialog.h"
 #include "iqwizardframe.h"
 #include "mainwindow.h"
 #include "modalscript.h"
@@ -68,15 +71,23 @@ private slots:
     void menusFollowTheEditingFrame();
     void dropsTakeOnlySupportedFiles();
     void commandLineFilesAreImported();
-    void closeAsksOnlyWithAResult_data();
-    void closeAsksOnlyWithAResult();
+    void closeAsksOnlyAboutUnsavedWork_data();
+    void closeAsksOnlyAboutUnsavedWork();
+    void closeSavesEveryPhotoWithUnsavedWork();
+    void undoAndRedoFromTheEditMenu();
 
 private:
-    void importAndFilm();
+    void importAndFilm(bool waitForTheResult = true);
+    QComboBox *panelCombo(const char *name) const
+    {
+        return window->editingFrame()->adjustingPanel()->filmModule()->findChild<QComboBox *>(
+            QLatin1String(name));
+    }
 
     QTemporaryDir dir;
     QString photo;
     QString text;
+    QString second;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -88,6 +99,10 @@ void tst_MainWindow::initTestCase()
     picture.fill(QColor(120, 140, 160));
     QVERIFY(picture.save(photo));
     QVERIFY(writeFile(text, "just words\n"));
+    second = dir.filePath(QStringLiteral("second.png"));
+    QImage other(800, 600, QImage::Format_RGB32);
+    other.fill(QColor(200, 90, 40));
+    QVERIFY(other.save(second));
 }
 
 void tst_MainWindow::init()
@@ -149,8 +164,6 @@ void tst_MainWindow::dropsTakeOnlySupportedFiles()
     QCOMPARE(window->editingFrame()->image()->size(), QSize(1600, 1000));
 
     // On the editing screen a drop adds to the strip.
-    const QString second = dir.filePath(QStringLiteral("second.png"));
-    QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(second));
     drop(*window, { QUrl::fromLocalFile(second) });
     QCOMPARE(strip->count(), 2);
 }
@@ -163,37 +176,58 @@ void tst_MainWindow::commandLineFilesAreImported()
     QCOMPARE(window->screenMode(), 1);
 }
 
-void tst_MainWindow::importAndFilm()
+void tst_MainWindow::importAndFilm(bool waitForTheResult)
 {
     QVERIFY(window->importFiles({ photo }));
     IQEditingFrame *editing = window->editingFrame();
     QSignalSpy results(editing->engineControllerIfAny(), &IQEngineController::processBGRFinished);
-    editing->adjustingPanel()
-        ->filmModule()
-        ->findChild<QComboBox *>("colorProfileCombo")
-        ->setCurrentIndex(BlackAndWhite);
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    if (!waitForTheResult)
+        return;
     QVERIFY(results.wait());
     QVERIFY(editing->hasResult());
 }
 
-void tst_MainWindow::closeAsksOnlyWithAResult_data()
+void tst_MainWindow::closeAsksOnlyAboutUnsavedWork_data()
 {
+    QTest::addColumn<QString>("before"); // what is done before closing
     QTest::addColumn<QString>("answer"); // empty: no question expected
     QTest::addColumn<bool>("closes");
-    QTest::newRow("no result, no question") << QString() << true;
-    QTest::newRow("Cancel keeps the window") << "IDS_CANCEL" << false;
-    QTest::newRow("Don't Save closes") << "IDS_DONT_SAVE" << true;
-    QTest::newRow("Save, then cancelling the dialog, keeps it") << "IDS_SAVE" << false;
+    QTest::newRow("no look, no question") << "import" << QString() << true;
+    QTest::newRow("Cancel keeps the window") << "film"
+                                             << "IDS_CANCEL" << false;
+    QTest::newRow("Don't Save closes") << "film"
+                                       << "IDS_DONT_SAVE" << true;
+    QTest::newRow("Save, then cancelling the dialog, keeps it") << "film"
+                                                                << "IDS_SAVE" << false;
+    // Quit pressed while the first run of the look is still going: the look is work all the
+    // same.
+    QTest::newRow("a look whose run is still going") << "film, no wait"
+                                                     << "IDS_CANCEL" << false;
+    QTest::newRow("restored to the original, no question") << "film, restore" << QString() << true;
+    QTest::newRow("another photo's look is asked about") << "film, other photo"
+                                                         << "IDS_CANCEL" << false;
 }
 
-void tst_MainWindow::closeAsksOnlyWithAResult()
+void tst_MainWindow::closeAsksOnlyAboutUnsavedWork()
 {
+    QFETCH(QString, before);
     QFETCH(QString, answer);
     QFETCH(bool, closes);
-    if (answer.isEmpty())
+    IQEditingFrame *editing = window->editingFrame();
+    if (before == QLatin1String("import"))
         QVERIFY(window->importFiles({ photo }));
     else
-        importAndFilm();
+        importAndFilm(before != QLatin1String("film, no wait"));
+    if (before == QLatin1String("film, restore")) {
+        QTest::mouseClick(
+            editing->adjustingPanel()->filmModule()->findChild<QPushButton *>("restoreButton"),
+            Qt::LeftButton);
+    } else if (before == QLatin1String("film, other photo")) {
+        QVERIFY(window->importFiles({ second }));
+        editing->findChild<QListWidget *>("fileListWidget")->setCurrentRow(1);
+        QCOMPARE(editing->image()->size(), QSize(800, 600));
+    }
     // Made after the reading, whose waiting dialog is modal too.
     ModalScript script;
     if (!answer.isEmpty()) {
@@ -210,6 +244,71 @@ void tst_MainWindow::closeAsksOnlyWithAResult()
     QVERIFY(script.allStepsRan());
     QCOMPARE(script.unexpectedDialogs(), QStringList());
     QCOMPARE(window->isVisible(), !closes);
+}
+
+// Several photos with unsaved looks: one question for all, and Save saves each in turn, each
+// shown while its save dialog asks for a name.
+void tst_MainWindow::closeSavesEveryPhotoWithUnsavedWork()
+{
+    importAndFilm();
+    IQEditingFrame *editing = window->editingFrame();
+    QVERIFY(window->importFiles({ second }));
+    editing->findChild<QListWidget *>("fileListWidget")->setCurrentRow(1);
+    panelCombo("colorProfileCombo")->setCurrentIndex(ColorPositive);
+    QCOMPARE(editing->unsavedSessions().size(), 2);
+
+    QString question;
+    QList<QSize> shownWhenAsked;
+    ModalScript script;
+    script.then<QMessageBox>([&](QMessageBox *box) {
+        question = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String("IDS_SAVE"))
+                button->click();
+        }
+    });
+    for (const QString &name : { QStringLiteral("first-saved"), QStringLiteral("second-saved") }) {
+        // The photo is shown and its look run again before it is saved.
+        script.then<IQWaitingDialog>([](IQWaitingDialog *waiting) {
+            QVERIFY(QTest::qWaitFor([waiting] { return !waiting->isVisible(); }, 30000));
+        });
+        script.then<QFileDialog>([&, name](QFileDialog *dialog) {
+            shownWhenAsked.append(editing->image()->size());
+            dialog->setDirectory(dir.path());
+            chooseFilterAndType(dialog, 0, name);
+            acceptDialog(dialog);
+        });
+    }
+    QVERIFY(window->close());
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QVERIFY2(question.startsWith(QLatin1String("IDS_SAVE_PROMPT_MANY")), qPrintable(question));
+    QCOMPARE(shownWhenAsked, QList<QSize>({ QSize(1600, 1000), QSize(800, 600) }));
+    QCOMPARE(QImage(dir.filePath("first-saved.png")).size(), QSize(1600, 1000));
+    QCOMPARE(QImage(dir.filePath("second-saved.png")).size(), QSize(800, 600));
+    QVERIFY(editing->unsavedSessions().isEmpty());
+}
+
+void tst_MainWindow::undoAndRedoFromTheEditMenu()
+{
+    const QList<QAction *> menus = window->menuBar()->actions();
+    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.at(1)->text(), QStringLiteral("IDS_EDIT")); // between File and View
+    QAction *undo = menuItem(*window, "IDS_UNDO");
+    QAction *redo = menuItem(*window, "IDS_REDO");
+    QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(!undo->isEnabled());
+    importAndFilm();
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    undo->trigger();
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(Original));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(BlackAndWhite));
+    QVERIFY(undo->isEnabled());
 }
 
 QTEST_MAIN(tst_MainWindow)

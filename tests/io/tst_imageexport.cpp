@@ -365,7 +365,7 @@ void tst_ImageExport::exportKeepsThePhotosMetadata()
             box->button(QMessageBox::Ok)->click();
         });
     }
-    QCOMPARE(exportPicture(&frame, QImage(source), source), 1);
+    QCOMPARE(exportPicture(&frame, QImage(source), PhotoMetadata::read(source)), 1);
     QVERIFY(script.allStepsRan());
     QCOMPARE(script.unexpectedDialogs(), QStringList());
     QCOMPARE(shownText, shown.isEmpty() ? QString() : shown.arg(QDir::toNativeSeparators(path)));

@@ -1,9 +1,9 @@
-// The film panel driven through its own widgets, with a real engine controller.
+// The film panel driven through its own widgets: it shows the look of a photo's edit session
+// and turns every accepted change into one undoable step of that look.
 
 #include "filmcatalog.h"
 #include "iqadjustingframe.h"
-#include "iqenginecontroller.h"
-#include "iqfilmengine.h"
+#include "iqeditsession.h"
 #include "iqfilmprocessingframe.h"
 #include "qcontinuesslider.h"
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-QImage testPicture()
+QImage testPicture(int width = 64, int height = 48)
 {
-    QImage image(64, 48, QImage::Format_ARGB32);
+    QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 4, y * 5, (x + y) * 2));
@@ -38,14 +38,17 @@ private slots:
     void familyPicksItsDefaultFilm_data();
     void familyPicksItsDefaultFilm();
     void ownGrainFollowsTheFilm();
-    void noGrainThenOwnGrainKeepsNone();
+    void noGrainThenOwnGrainGivesTheFilmsGrain();
     void grainChosenFromTheList();
     void originalClearsTheFilm();
-    void changeStartsOneRun_data();
-    void changeStartsOneRun();
+    void changeIsOneUndoableStep_data();
+    void changeIsOneUndoableStep();
     void labelsShowTheValues();
+    void grainSizeStartsAtThePicturesOwn();
     void restoreOnlyOffTheDefault();
-    void withoutControllerNothingHappens();
+    void panelFollowsUndoAndAnotherSession();
+    void withoutSessionNothingHappens();
+    void unreadablePhotoCannotBeEdited();
     void adjustingFrameThumbnailAndSave();
 
 private:
@@ -61,28 +64,35 @@ private:
     {
         return panel->findChild<QPushButton *>(QStringLiteral("restoreButton"));
     }
-    IQFilmEngine *engine() const { return controller->ensureEngine(); }
-    void waitForRuns() { QTRY_VERIFY(!controller->isBusy()); }
+    const IQFilmEngineParam &look() const { return session->look(); }
+    static std::unique_ptr<IQEditSession> readSession(const QImage &picture);
 
     QImage picture;
-    std::unique_ptr<IQEngineController> controller;
+    std::unique_ptr<IQEditSession> session;
     std::unique_ptr<IQFilmProcessingFrame> panel;
 };
+
+std::unique_ptr<IQEditSession> tst_IQFilmProcessingFrame::readSession(const QImage &picture)
+{
+    auto read = std::make_unique<IQEditSession>(QStringLiteral("photo.png"));
+    read->takeRead(1, picture, PhotoMetadata(), QString());
+    return read;
+}
 
 void tst_IQFilmProcessingFrame::init()
 {
     picture = testPicture();
-    controller = std::make_unique<IQEngineController>();
-    controller->setImage(picture);
+    session = readSession(picture);
     panel = std::make_unique<IQFilmProcessingFrame>();
     panel->leaveModule();
-    panel->setImage(&picture, controller.get());
+    panel->setImage(&picture, nullptr);
+    panel->setSession(session.get());
 }
 
 void tst_IQFilmProcessingFrame::cleanup()
 {
     panel.reset();
-    controller.reset();
+    session.reset();
 }
 
 void tst_IQFilmProcessingFrame::familyPicksItsDefaultFilm_data()
@@ -106,76 +116,66 @@ void tst_IQFilmProcessingFrame::familyPicksItsDefaultFilm()
     QFETCH(int, grain);
     QFETCH(int, films);
     combo("colorProfileCombo")->setCurrentIndex(family);
-    const IQFilmEngineParam &settings = panel->settings();
-    QCOMPARE(settings.type, family);
-    QCOMPARE(settings.film, film);
-    QCOMPARE(filmProfileOfParam(settings), profile);
-    QCOMPARE(settings.grain, grain);
-    QCOMPARE(engine()->param().type, family);
-    QCOMPARE(engine()->param().grain, grain); // the grain list stands at the film's own
+    QCOMPARE(look().profile, profile);
+    QCOMPARE(look().grain, FILM_GRAIN_OF_FILM); // the grain list stands at the film's own
+    QCOMPARE(filmAppliedGrain(look()), grain);
     QCOMPARE(combo("colorProfileFilmCombo")->count(), films);
     QCOMPARE(combo("colorProfileFilmCombo")->currentIndex(), film);
     QVERIFY(combo("colorProfileFilmCombo")->isEnabled());
-    waitForRuns();
 }
 
 void tst_IQFilmProcessingFrame::ownGrainFollowsTheFilm()
 {
     combo("colorProfileCombo")->setCurrentIndex(ColorPositive);
     combo("colorProfileFilmCombo")->setCurrentIndex(0); // Kodak Ektachrome 100VS
-    QCOMPARE(filmProfileOfParam(panel->settings()), 1);
-    QCOMPARE(engine()->param().grain, 1);
+    QCOMPARE(look().profile, 1);
+    QCOMPARE(filmAppliedGrain(look()), 1);
     combo("colorProfileFilmCombo")->setCurrentIndex(8); // a Generic slide: no grain of its own
-    QCOMPARE(engine()->param().grain, 0);
+    QCOMPARE(filmAppliedGrain(look()), 0);
     combo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
     combo("colorProfileFilmCombo")->setCurrentIndex(5); // Ilford XP2
-    QCOMPARE(engine()->param().grain, 18);
-    waitForRuns();
+    QCOMPARE(filmAppliedGrain(look()), 18);
 }
 
-void tst_IQFilmProcessingFrame::noGrainThenOwnGrainKeepsNone()
+void tst_IQFilmProcessingFrame::noGrainThenOwnGrainGivesTheFilmsGrain()
 {
     combo("colorProfileCombo")->setCurrentIndex(ColorNegative);
-    QCOMPARE(engine()->param().grain, 10);
-    combo("grainCombo")->setCurrentIndex(FILM_GRAIN_MODE_NONE);
-    QCOMPARE(panel->settings().grain, 0);
-    QCOMPARE(engine()->param().grain, 0);
-    // Back to the film's own: none until a film is chosen again.
-    combo("grainCombo")->setCurrentIndex(FILM_GRAIN_MODE_OWN);
-    QCOMPARE(engine()->param().grain, 0);
-    combo("colorProfileFilmCombo")->setCurrentIndex(0);
-    QCOMPARE(engine()->param().grain, 8);
-    waitForRuns();
+    QCOMPARE(filmAppliedGrain(look()), 10);
+    combo("grainCombo")->setCurrentIndex(0); // No Grain
+    QCOMPARE(look().grain, FILM_GRAIN_NONE);
+    QCOMPARE(filmAppliedGrain(look()), 0);
+    // "Current Color Profile" is the chosen film's own grain, whatever came before.
+    combo("grainCombo")->setCurrentIndex(1);
+    QCOMPARE(filmAppliedGrain(look()), 10);
 }
 
 void tst_IQFilmProcessingFrame::grainChosenFromTheList()
 {
     combo("colorProfileCombo")->setCurrentIndex(ColorPositive);
-    combo("grainCombo")->setCurrentIndex(filmGrainModeOfNumber(20));
-    QCOMPARE(engine()->param().grain, 20);
-    // Another film keeps the chosen grain in the engine.
+    combo("grainCombo")->setCurrentIndex(IQFilmProcessingFrame::grainListIndex(20));
+    QCOMPARE(look().grain, 20);
+    // Another film keeps the chosen grain.
     combo("colorProfileFilmCombo")->setCurrentIndex(0);
-    QCOMPARE(engine()->param().grain, 20);
+    QCOMPARE(filmAppliedGrain(look()), 20);
     QCOMPARE(combo("grainCombo")->count(), 25);
-    waitForRuns();
+    QCOMPARE(combo("grainCombo")->currentIndex(), 21);
 }
 
 void tst_IQFilmProcessingFrame::originalClearsTheFilm()
 {
     combo("colorProfileCombo")->setCurrentIndex(CrossProcessed);
     combo("colorProfileCombo")->setCurrentIndex(Original);
-    QCOMPARE(filmProfileOfParam(panel->settings()), 0);
-    QCOMPARE(engine()->param().grain, 0);
+    QCOMPARE(look().profile, 0);
+    QCOMPARE(filmAppliedGrain(look()), 0);
     QCOMPARE(combo("colorProfileFilmCombo")->count(), 1);
     QVERIFY(!combo("colorProfileFilmCombo")->isEnabled());
-    waitForRuns();
 }
 
-void tst_IQFilmProcessingFrame::changeStartsOneRun_data()
+void tst_IQFilmProcessingFrame::changeIsOneUndoableStep_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("runs");
+    QTest::addColumn<bool>("changes");
     QTest::newRow("new contrast") << "contrastCombo" << 2 << true;
     QTest::newRow("the contrast shown") << "contrastCombo" << 0 << false;
     QTest::newRow("new saturation") << "saturationCombo" << 1 << true;
@@ -188,34 +188,52 @@ void tst_IQFilmProcessingFrame::changeStartsOneRun_data()
     QTest::newRow("the size shown") << "sizeSlider" << 10 << false;
 }
 
-void tst_IQFilmProcessingFrame::changeStartsOneRun()
+void tst_IQFilmProcessingFrame::changeIsOneUndoableStep()
 {
     QFETCH(QString, widget);
     QFETCH(int, value);
-    QFETCH(bool, runs);
-    QSignalSpy results(controller.get(), &IQEngineController::processBGRFinished);
+    QFETCH(bool, changes);
+    QSignalSpy changed(session.get(), &IQEditSession::lookChanged);
+    const IQFilmEngineParam before = look();
     if (auto *box = panel->findChild<QComboBox *>(widget))
         box->setCurrentIndex(value);
     else
         panel->findChild<QContinuesSlider *>(widget)->setValue(value);
-    // A run is queued at once when the change is accepted.
-    QCOMPARE(controller->isBusy(), runs);
-    if (runs) {
-        QVERIFY(results.wait());
-        QCOMPARE(results.size(), 1);
-        QCOMPARE(results.at(0).at(1).toInt(), 0);
-    }
-    waitForRuns();
+    QCOMPARE(changed.size(), changes ? 1 : 0);
+    QCOMPARE(session->canUndo(), changes);
+    if (!changes)
+        return;
+    QVERIFY(look() != before);
+    session->undo();
+    QVERIFY(look() == before);
+    QVERIFY(session->canRedo());
 }
 
 void tst_IQFilmProcessingFrame::labelsShowTheValues()
 {
     slider("intensitySlider")->setValue(7);
     QCOMPARE(panel->findChild<QLabel *>("intensityValueLabel")->text(), QStringLiteral("7"));
+    QCOMPARE(look().intensity, 7);
     slider("sizeSlider")->setValue(80);
     QCOMPARE(panel->findChild<QLabel *>("sizeVauleLabel")->text(), QStringLiteral("8.00"));
-    QCOMPARE(engine()->param().size, 8.0);
-    waitForRuns();
+    QCOMPARE(look().size, 8.0);
+}
+
+void tst_IQFilmProcessingFrame::grainSizeStartsAtThePicturesOwn()
+{
+    // A picture 4000 pixels wide starts with the grain size 5.0 that the engine gives it, and
+    // the panel shows that size, not 1.00.
+    const QImage wide = testPicture(4000, 8);
+    const std::unique_ptr<IQEditSession> wideSession = readSession(wide);
+    panel->setImage(&wide, nullptr);
+    panel->setSession(wideSession.get());
+    QCOMPARE(panel->findChild<QLabel *>("sizeVauleLabel")->text(), QStringLiteral("5.00"));
+    QCOMPARE(slider("sizeSlider")->value(), 50);
+    QCOMPARE(wideSession->look().size, FILM_GRAIN_SIZE_OF_PICTURE);
+    // Letting go of the slider where it stands is no change.
+    slider("sizeSlider")->setValue(50);
+    QVERIFY(!wideSession->canUndo());
+    panel->setSession(nullptr);
 }
 
 void tst_IQFilmProcessingFrame::restoreOnlyOffTheDefault()
@@ -226,25 +244,45 @@ void tst_IQFilmProcessingFrame::restoreOnlyOffTheDefault()
     combo("contrastCombo")->setCurrentIndex(3);
     combo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
     QVERIFY(restoreButton()->isEnabled());
-    waitForRuns();
+    const IQFilmEngineParam edited = look();
 
-    QSignalSpy results(controller.get(), &IQEngineController::processBGRFinished);
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
-    QVERIFY(panel->settings().isDefault());
+    QVERIFY(look() == IQEditSession::originalLook());
     QVERIFY(!restoreButton()->isEnabled());
     QCOMPARE(combo("contrastCombo")->currentIndex(), 0);
     QCOMPARE(combo("colorProfileCombo")->currentIndex(), 0);
-    QCOMPARE(engine()->param().contrast, 0);
-    QCOMPARE(engine()->param().grain, 0);
-    QCOMPARE(engine()->param().size, 1.0);
-    QVERIFY(results.wait());
-    // Restored means the picture as read.
-    const IQBGRData *restored = results.at(0).at(0).value<const IQBGRData *>();
-    QVERIFY(restored);
-    QCOMPARE(restored->data[0], uchar(qBlue(picture.pixel(0, 0))));
+    QCOMPARE(panel->findChild<QLabel *>("sizeVauleLabel")->text(), QStringLiteral("1.00"));
+    // Restore is one step: undo brings the whole look back.
+    session->undo();
+    QVERIFY(look() == edited);
+    QCOMPARE(combo("colorProfileCombo")->currentIndex(), int(BlackAndWhite));
 }
 
-void tst_IQFilmProcessingFrame::withoutControllerNothingHappens()
+void tst_IQFilmProcessingFrame::panelFollowsUndoAndAnotherSession()
+{
+    combo("colorProfileCombo")->setCurrentIndex(ColorNegative);
+    combo("saturationCombo")->setCurrentIndex(2);
+    session->undo();
+    QCOMPARE(combo("saturationCombo")->currentIndex(), 0);
+    QCOMPARE(combo("colorProfileCombo")->currentIndex(), int(ColorNegative));
+    session->redo();
+    QCOMPARE(combo("saturationCombo")->currentIndex(), 2);
+
+    // Another photo shows its own look; coming back shows this one's again.
+    const std::unique_ptr<IQEditSession> other = readSession(picture);
+    panel->setSession(other.get());
+    QCOMPARE(combo("colorProfileCombo")->currentIndex(), int(Original));
+    QCOMPARE(combo("saturationCombo")->currentIndex(), 0);
+    combo("specialCombo")->setCurrentIndex(3);
+    QCOMPARE(other->look().special, 3);
+    QCOMPARE(look().special, 0);
+    panel->setSession(session.get());
+    QCOMPARE(combo("colorProfileCombo")->currentIndex(), int(ColorNegative));
+    QCOMPARE(combo("specialCombo")->currentIndex(), 0);
+    QCOMPARE(combo("colorProfileFilmCombo")->currentIndex(), 2);
+}
+
+void tst_IQFilmProcessingFrame::withoutSessionNothingHappens()
 {
     IQFilmProcessingFrame lone;
     lone.leaveModule();
@@ -255,6 +293,24 @@ void tst_IQFilmProcessingFrame::withoutControllerNothingHappens()
     QCOMPARE(lone.findChild<QComboBox *>("colorProfileFilmCombo")->count(), 1);
 }
 
+void tst_IQFilmProcessingFrame::unreadablePhotoCannotBeEdited()
+{
+    IQEditSession unreadable(QStringLiteral("broken.jpg"));
+    unreadable.takeRead(2, QImage(), PhotoMetadata(), QStringLiteral("not a picture"));
+    const QImage none;
+    panel->setImage(&none, nullptr);
+    panel->setSession(&unreadable);
+    for (const char *name :
+         { "colorProfileCombo", "colorProfileFilmCombo", "contrastCombo", "saturationCombo",
+           "specialCombo", "grainCombo", "intensitySlider", "sizeSlider", "restoreButton" }) {
+        auto *control = panel->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control && !control->isEnabled(), name);
+    }
+    combo("grainCombo")->setCurrentIndex(5);
+    QVERIFY(unreadable.look() == IQEditSession::originalLook());
+    panel->setSession(nullptr);
+}
+
 void tst_IQFilmProcessingFrame::adjustingFrameThumbnailAndSave()
 {
     IQAdjustingFrame frame;
@@ -263,18 +319,18 @@ void tst_IQFilmProcessingFrame::adjustingFrameThumbnailAndSave()
     label->resize(200, 120);
     QImage large(4000, 3000, QImage::Format_ARGB32);
     large.fill(Qt::red);
-    frame.setImage(&large, controller.get());
+    frame.setImage(&large, nullptr);
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
     auto *save = frame.findChild<QPushButton *>("saveButton");
     QVERIFY(save->isEnabled());
     const QImage none;
-    frame.setImage(&none, controller.get());
+    frame.setImage(&none, nullptr);
     QVERIFY(!save->isEnabled());
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(200, 120));
 
     // Save As without an owner does nothing (with one, the editing frame's tests show it).
     QSignalSpy saves(&frame, &IQAdjustingFrame::saveRequested);
-    frame.setImage(&large, controller.get());
+    frame.setImage(&large, nullptr);
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(saves.size(), 0);
     QCOMPARE(frame.findChildren<IQFilmProcessingFrame *>().size(), 1);

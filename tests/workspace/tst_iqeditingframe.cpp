@@ -1,14 +1,19 @@
 // The editing frame with real files, driven through its widgets on the offscreen platform.
 
+#include "filmcatalog.h"
 #include "iqadjustingframe.h"
 #include "iqbgrdata.h"
 #include "iqeditingframe.h"
+#include "iqeditsession.h"
 #include "iqenginecontroller.h"
 #include "iqfilmprocessingframe.h"
 #include "iqimagedisplaycontroller.h"
+#include "iqsessionlist.h"
+#include "iqwaitingdialog.h"
 #include "modalscript.h"
 #include "qdoubleslider.h"
 #include "qprogressindicator.h"
+#include "syntheticdng.h"
 #include "testfiles.h"
 
 #include <QComboBox>
@@ -22,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -54,7 +60,11 @@ private slots:
     void init();
     void cleanup();
     void addFilesSkipsKnownPathsAndSelectsTheFirst();
-    void unreadableFileShowsAnEmptyView();
+    void unreadablePhotoSaysWhy();
+    void lateReadIsNeverShown();
+    void saveWritesWhatWasOnShowWhileAReadArrives();
+    void eachPhotoKeepsItsLook();
+    void widthIsKeptAsRead();
     void zoomCommandsAndModes();
     void zoomSliderSetsTheMode_data();
     void zoomSliderSetsTheMode();
@@ -68,6 +78,8 @@ private slots:
 
 private:
     void loadLarge();
+    bool waitForResults(int runs);
+    QString saveShownAs(const QString &name);
     QComboBox *panelCombo(const char *name) const
     {
         return frame->adjustingPanel()->filmModule()->findChild<QComboBox *>(QLatin1String(name));
@@ -85,6 +97,8 @@ private:
     QString large; // 2400 x 1600, with alpha
     QString portrait; // 900 x 1400
     QString broken;
+    QString slowRaw; // a camera RAW without a preview: seconds to develop
+    QTranslator english;
     std::unique_ptr<IQEditingFrame> frame;
 };
 
@@ -97,6 +111,14 @@ void tst_IQEditingFrame::initTestCase()
     QVERIFY(stripes(2400, 1600, true).save(large));
     QVERIFY(stripes(900, 1400, false).save(portrait));
     QVERIFY(writeFile(broken, QByteArray::fromHex("ffd8ffe0") + " not really a JPEG"));
+    slowRaw = dir.filePath(QStringLiteral("slow.dng"));
+    SyntheticDng dng;
+    dng.width = 4000;
+    dng.height = 3000;
+    QVERIFY(writeFile(slowRaw, dng.build()));
+    // The window's own texts, as an English-speaking user sees them.
+    QVERIFY(english.load(QStringLiteral(":/qm/tintreel_en.qm")));
+    QCoreApplication::installTranslator(&english);
 }
 
 void tst_IQEditingFrame::init()
@@ -118,6 +140,31 @@ void tst_IQEditingFrame::loadLarge()
     frame->addFiles({ large });
     QCOMPARE(changed.size(), 1); // the read runs behind the modal waiting dialog
     QCOMPARE(frame->image()->size(), QSize(2400, 1600));
+}
+
+bool tst_IQEditingFrame::waitForResults(int runs)
+{
+    QSignalSpy results(frame->sessionList(), &IQSessionList::resultReady);
+    while (results.size() < runs) {
+        if (!results.wait(30000))
+            return false;
+    }
+    return true;
+}
+
+QString tst_IQEditingFrame::saveShownAs(const QString &name)
+{
+    const QString target = dir.filePath(name + QStringLiteral(".png"));
+    QFile::remove(target);
+    ModalScript script;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        chooseFilterAndType(dialog, 0, name);
+        acceptDialog(dialog);
+    });
+    if (frame->save() != 1 || !script.allStepsRan() || !script.unexpectedDialogs().isEmpty())
+        return QString();
+    return target;
 }
 
 void tst_IQEditingFrame::addFilesSkipsKnownPathsAndSelectsTheFirst()
@@ -145,21 +192,145 @@ void tst_IQEditingFrame::addFilesSkipsKnownPathsAndSelectsTheFirst()
     // Choosing another row reads it.
     strip()->setCurrentRow(1);
     QCOMPARE(frame->image()->size(), QSize(900, 1400));
-    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QStringLiteral("900 x 1400 IDS_PIX"));
+    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QStringLiteral("900 x 1400 Pix"));
 }
 
-void tst_IQEditingFrame::unreadableFileShowsAnEmptyView()
+void tst_IQEditingFrame::unreadablePhotoSaysWhy()
 {
     QSignalSpy changed(frame.get(), &IQEditingFrame::imageChanged);
     frame->addFiles({ broken });
     QCOMPARE(changed.size(), 1);
     QVERIFY(frame->image()->isNull());
     QVERIFY(frame->afterDisplay()->displayPixmap().isNull());
-    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QStringLiteral("0 x 0 IDS_PIX"));
+    // Why, in the user's language, with the reader's own reason.
+    auto *why = frame->findChild<QLabel *>(QStringLiteral("readFailureLabel"));
+    QVERIFY(why && why->isVisible());
+    const QString reason = frame->sessionList()->at(0)->readFailure();
+    QVERIFY(reason.startsWith(QStringLiteral("cannot read: ")));
+    QCOMPARE(why->text(), QStringLiteral("broken.jpg cannot be read: ") + reason);
+    QVERIFY(why->geometry().intersects(frame->afterDisplay()->view()->rect()));
+    QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QString());
+    // Its tile names it, with a mark; nothing can be edited or saved.
+    QCOMPARE(strip()->item(0)->text(), QStringLiteral("broken.jpg"));
+    QVERIFY(!strip()->item(0)->icon().isNull());
     QVERIFY(!frame->adjustingPanel()->findChild<QPushButton *>("saveButton")->isEnabled());
+    QVERIFY(!panelCombo("colorProfileCombo")->isEnabled());
+    QVERIFY(!panelCombo("grainCombo")->isEnabled());
     QVERIFY(!frame->hasResult());
+    QCOMPARE(frame->save(), 0);
     frame->zoomIn(); // nothing to zoom, nothing breaks
     frame->zoomFit();
+
+    // A readable photo takes the message away.
+    frame->addFiles({ portrait });
+    strip()->setCurrentRow(1);
+    QVERIFY(why->isHidden());
+    QVERIFY(panelCombo("grainCombo")->isEnabled());
+}
+
+// A read that is abandoned (Escape in the waiting dialog) never replaces the photo chosen after
+// it, however late it arrives.
+void tst_IQEditingFrame::lateReadIsNeverShown()
+{
+    {
+        ModalScript escape;
+        escape.then<IQWaitingDialog>([](IQWaitingDialog *dialog) { dialog->reject(); });
+        frame->addFiles({ slowRaw, portrait });
+        QVERIFY(escape.allStepsRan());
+    }
+    IQSessionList *sessions = frame->sessionList();
+    QCOMPARE(sessions->shown(), nullptr);
+    QCOMPARE(strip()->currentRow(), -1); // the selection went back to what is shown: nothing
+    strip()->setCurrentRow(1);
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
+    if (sessions->isReading())
+        QVERIFY(QSignalSpy(sessions, &IQSessionList::readsEnded).wait(60000));
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
+    QCOMPARE(sessions->shown(), sessions->at(1));
+    QCOMPARE(strip()->currentRow(), 1);
+}
+
+// Escape, then Save As while the abandoned read still runs: what is written is the look that
+// was on show when Save As was chosen, with its photo's metadata, whatever arrives meanwhile.
+void tst_IQEditingFrame::saveWritesWhatWasOnShowWhileAReadArrives()
+{
+    frame->addFiles({ portrait, slowRaw });
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+    const QImage onShow = frame->image()->copy();
+    {
+        ModalScript escape;
+        escape.then<IQWaitingDialog>([](IQWaitingDialog *dialog) { dialog->reject(); });
+        strip()->setCurrentRow(1);
+        QVERIFY(escape.allStepsRan());
+    }
+    QCOMPARE(strip()->currentRow(), 0);
+    IQSessionList *sessions = frame->sessionList();
+    const QString target = dir.filePath(QStringLiteral("during-read.png"));
+    ModalScript script;
+    script.then<QFileDialog>([&](QFileDialog *dialog) {
+        // The abandoned read ends while the dialog is open.
+        QVERIFY(QTest::qWaitFor([sessions] { return !sessions->isReading(); }, 60000));
+        dialog->setDirectory(dir.path());
+        chooseFilterAndType(dialog, 0, QStringLiteral("during-read"));
+        acceptDialog(dialog);
+    });
+    QCOMPARE(frame->save(), 1);
+    QVERIFY(script.allStepsRan());
+    QVERIFY(!sessions->isReading());
+    const QImage saved(target);
+    QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), onShow);
+    QCOMPARE(*frame->image(), onShow);
+    QVERIFY(!sessions->at(0)->hasUnsavedWork());
+}
+
+// Moving through the strip keeps every photo's look: coming back shows it again.
+void tst_IQEditingFrame::eachPhotoKeepsItsLook()
+{
+    frame->addFiles({ portrait, large });
+    panelCombo("colorProfileCombo")->setCurrentIndex(CrossProcessed);
+    panelCombo("contrastCombo")->setCurrentIndex(2);
+    QVERIFY(waitForResults(2));
+    const QImage filmed = frame->image()->copy();
+
+    strip()->setCurrentRow(1);
+    QCOMPARE(frame->image()->size(), QSize(2400, 1600));
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(Original));
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+
+    strip()->setCurrentRow(0);
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(CrossProcessed));
+    QCOMPARE(panelCombo("contrastCombo")->currentIndex(), 2);
+    QVERIFY(waitForResults(1));
+    QCOMPARE(*frame->image(), filmed);
+    QVERIFY(frame->hasResult());
+    // Its history came along: undo takes back the contrast.
+    QVERIFY(frame->canUndo());
+    frame->undo();
+    QCOMPARE(panelCombo("contrastCombo")->currentIndex(), 0);
+
+    strip()->setCurrentRow(1);
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(BlackAndWhite));
+    QCOMPARE(frame->unsavedSessions().size(), 2);
+}
+
+// A width that is no multiple of 4 is kept on show and in the saved file, pixel for pixel.
+void tst_IQEditingFrame::widthIsKeptAsRead()
+{
+    const QString odd = dir.filePath(QStringLiteral("odd-858.png"));
+    QVERIFY(stripes(858, 600, false).save(odd));
+    frame->addFiles({ odd });
+    QCOMPARE(frame->image()->size(), QSize(858, 600));
+    QCOMPARE(*frame->image(), stripes(858, 600, false));
+    panelCombo("colorProfileCombo")->setCurrentIndex(ColorNegative);
+    QVERIFY(waitForResults(1));
+    const QString saved = saveShownAs(QStringLiteral("odd-858-saved"));
+    QVERIFY(!saved.isEmpty());
+    const QImage written(saved);
+    QCOMPARE(written.size(), QSize(858, 600));
+    QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), *frame->image());
 }
 
 void tst_IQEditingFrame::zoomCommandsAndModes()

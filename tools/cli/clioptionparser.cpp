@@ -163,7 +163,6 @@ bool CliOptionParser::readOptionValues()
                             .arg(FILM_MIN_GRAIN_SIZE, 0, 'f', 1)
                             .arg(FILM_MAX_GRAIN_SIZE, 0, 'f', 1));
         look.size = size;
-        parsed.grainSizeGiven = true;
     }
     return true;
 }
@@ -172,12 +171,12 @@ bool CliOptionParser::readFilm(const QString &value)
 {
     int profile = 0;
     if (readInteger(value, 1, FILM_PROFILE_COUNT, &profile)) {
-        filmSelectProfile(&parsed.look, profile);
+        parsed.look.profile = profile;
         return true;
     }
     for (profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
         if (value.compare(QString::fromUtf8(filmProfileName(profile)), Qt::CaseInsensitive) == 0) {
-            filmSelectProfile(&parsed.look, profile);
+            parsed.look.profile = profile;
             return true;
         }
     }
@@ -199,16 +198,16 @@ bool CliOptionParser::readGrain(const QString &value)
 {
     const QString choice = value.toLower();
     if (choice == "film") {
-        parsed.look.grainMode = FILM_GRAIN_MODE_OWN;
+        parsed.look.grain = FILM_GRAIN_OF_FILM;
         return true;
     }
     if (choice == "none") {
-        parsed.look.grainMode = FILM_GRAIN_MODE_NONE;
+        parsed.look.grain = FILM_GRAIN_NONE;
         return true;
     }
     int grain = 0;
     if (readInteger(value, 1, FILM_GRAIN_COUNT, &grain)) {
-        parsed.look.grainMode = filmGrainModeOfNumber(grain);
+        parsed.look.grain = grain;
         return true;
     }
     return fail(

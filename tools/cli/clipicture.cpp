@@ -28,10 +28,7 @@ QString runLook(const CliSettings &settings, unsigned char *pixels, int width, i
     int result = engine.setSourceInPlace(width, height, bytesPerLine);
     if (result != 0)
         return engineError(result);
-    IQFilmEngineParam look = settings.look;
-    if (!settings.grainSizeGiven)
-        look.size = engine.param().size;
-    result = applyParam(engine, look);
+    result = applyParam(engine, settings.look);
     if (result != 0)
         return engineError(result);
     result = engine.process(pixels, width, height, bytesPerLine);

@@ -15,12 +15,10 @@ struct CliSettings
     bool formatGiven = false;
     int quality = -1; // the encoder's default
     // The look, as the film panel would hold it: the film's own grain unless --grain says
-    // otherwise.
+    // otherwise, and without --grain-size each picture's own picture-size factor as grain size,
+    // as in the application until its size slider is moved.
     IQFilmEngineParam look;
     bool grainGiven = false;
-    // Without --grain-size each picture keeps its own picture-size factor as grain size, as in
-    // the application until its size slider is moved.
-    bool grainSizeGiven = false;
     bool list = false;
     bool contactSheet = false; // one input through every film, into one labelled grid
     bool sheetLevels = false; // the sheet also varies contrast, saturation and toning

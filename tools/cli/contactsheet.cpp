@@ -30,18 +30,18 @@ ContactSheet::ContactSheet(const CliSettings &settings, bool withLevels) : base(
     // Grain at tile size would look many times coarser than on the photo: only an explicit
     // --grain puts it on the sheet.
     if (!base.grainGiven)
-        base.look.grainMode = FILM_GRAIN_MODE_NONE;
+        base.look.grain = FILM_GRAIN_NONE;
     planTiles(withLevels);
 }
 
 void ContactSheet::planTiles(bool withLevels)
 {
     Tile original { QStringLiteral("Original"), base };
-    filmSelectProfile(&original.settings.look, 0);
+    original.settings.look.profile = 0;
     tiles.append(original);
     for (int profile = 1; profile <= FILM_PROFILE_COUNT; ++profile) {
         Tile tile { QStringLiteral("%1  %2").arg(profile).arg(filmProfileName(profile)), base };
-        filmSelectProfile(&tile.settings.look, profile);
+        tile.settings.look.profile = profile;
         tiles.append(tile);
     }
     if (!withLevels)

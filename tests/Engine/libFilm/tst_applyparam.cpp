@@ -12,11 +12,11 @@
 
 namespace {
 
-IQFilmEngineParam lookWith(int profile, int grainMode)
+IQFilmEngineParam lookWith(int profile, int grain)
 {
     IQFilmEngineParam look = makeDefaultParam();
-    look.grainMode = grainMode;
-    filmSelectProfile(&look, profile);
+    look.profile = profile;
+    look.grain = grain;
     return look;
 }
 
@@ -27,7 +27,6 @@ class tst_ApplyParam : public QObject
     Q_OBJECT
 
 private slots:
-    void selectedProfileIsTheRecordsFilm();
     void appliedGrain_data();
     void appliedGrain();
     void recordReachesTheEngine();
@@ -36,38 +35,30 @@ private slots:
     void emptyLooksLeaveThePicture();
 };
 
-void tst_ApplyParam::selectedProfileIsTheRecordsFilm()
-{
-    for (int profile = 0; profile <= FILM_PROFILE_COUNT; ++profile) {
-        const IQFilmEngineParam look = lookWith(profile, FILM_GRAIN_MODE_OWN);
-        QCOMPARE(filmProfileOfParam(look), profile);
-        QCOMPARE(look.type, int(filmFamilyOfProfile(profile)));
-    }
-}
-
 void tst_ApplyParam::appliedGrain_data()
 {
     QTest::addColumn<int>("profile");
-    QTest::addColumn<int>("grainMode");
+    QTest::addColumn<int>("choice");
     QTest::addColumn<int>("grain");
-    QTest::newRow("Astia, its own grain") << 5 << FILM_GRAIN_MODE_OWN << 5;
-    QTest::newRow("Ektachrome 100VS, its own grain") << 1 << FILM_GRAIN_MODE_OWN << 1;
-    QTest::newRow("a Generic slide has none of its own") << 9 << FILM_GRAIN_MODE_OWN << 0;
-    QTest::newRow("Reala, its own grain") << 15 << FILM_GRAIN_MODE_OWN << 10;
-    QTest::newRow("Tri-X, its own monochrome grain") << 19 << FILM_GRAIN_MODE_OWN << 14;
-    QTest::newRow("Superia 200 cross, its own grain") << 28 << FILM_GRAIN_MODE_OWN << 23;
-    QTest::newRow("Original has no grain") << 0 << FILM_GRAIN_MODE_OWN << 0;
-    QTest::newRow("no grain whatever the film") << 7 << FILM_GRAIN_MODE_NONE << 0;
-    QTest::newRow("grain 20 chosen for Velvia") << 7 << filmGrainModeOfNumber(20) << 20;
-    QTest::newRow("grain 1 chosen for a Generic slide") << 10 << filmGrainModeOfNumber(1) << 1;
+    QTest::newRow("Astia, its own grain") << 5 << FILM_GRAIN_OF_FILM << 5;
+    QTest::newRow("Ektachrome 100VS, its own grain") << 1 << FILM_GRAIN_OF_FILM << 1;
+    QTest::newRow("a Generic slide has none of its own") << 9 << FILM_GRAIN_OF_FILM << 0;
+    QTest::newRow("Reala, its own grain") << 15 << FILM_GRAIN_OF_FILM << 10;
+    QTest::newRow("Tri-X, its own monochrome grain") << 19 << FILM_GRAIN_OF_FILM << 14;
+    QTest::newRow("Superia 200 cross, its own grain") << 28 << FILM_GRAIN_OF_FILM << 23;
+    QTest::newRow("Original has no grain") << 0 << FILM_GRAIN_OF_FILM << 0;
+    QTest::newRow("no grain whatever the film") << 7 << FILM_GRAIN_NONE << 0;
+    QTest::newRow("grain 20 chosen for Velvia") << 7 << 20 << 20;
+    QTest::newRow("grain 1 chosen for a Generic slide") << 10 << 1 << 1;
+    QTest::newRow("a grain out of range is none") << 7 << 24 << 0;
 }
 
 void tst_ApplyParam::appliedGrain()
 {
     QFETCH(int, profile);
-    QFETCH(int, grainMode);
+    QFETCH(int, choice);
     QFETCH(int, grain);
-    QCOMPARE(filmAppliedGrain(lookWith(profile, grainMode)), grain);
+    QCOMPARE(filmAppliedGrain(lookWith(profile, choice)), grain);
 }
 
 void tst_ApplyParam::recordReachesTheEngine()
@@ -75,7 +66,7 @@ void tst_ApplyParam::recordReachesTheEngine()
     std::vector<unsigned char> pixels(3 * 40 * 30, 128);
     IQFilmEngine engine;
     QCOMPARE(engine.setSource(pixels.data(), 40, 30, 3 * 40), 0);
-    IQFilmEngineParam look = lookWith(19, FILM_GRAIN_MODE_OWN);
+    IQFilmEngineParam look = lookWith(19, FILM_GRAIN_OF_FILM);
     look.contrast = 2;
     look.saturation = 3;
     look.special = 4;
@@ -84,13 +75,21 @@ void tst_ApplyParam::recordReachesTheEngine()
     QCOMPARE(applyParam(engine, look), 0);
 
     const IQFilmEngineParam recorded = engine.param();
-    QCOMPARE(recorded.type, int(BlackAndWhite));
+    QCOMPARE(recorded.profile, 19);
     QCOMPARE(recorded.contrast, 2);
     QCOMPARE(recorded.saturation, 3);
     QCOMPARE(recorded.special, 4);
     QCOMPARE(recorded.intensity, 150);
     QCOMPARE(recorded.size, 3.5);
     QCOMPARE(recorded.grain, 14);
+
+    // The picture's own size factor, for a look that asks for it: 4000 pixels give 5.0.
+    std::vector<unsigned char> wide(3 * 4000 * 2, 128);
+    IQFilmEngine wideEngine;
+    QCOMPARE(wideEngine.setSource(wide.data(), 4000, 2, 3 * 4000), 0);
+    look.size = FILM_GRAIN_SIZE_OF_PICTURE;
+    QCOMPARE(applyParam(wideEngine, look), 0);
+    QCOMPARE(wideEngine.param().size, 5.0);
 }
 
 void tst_ApplyParam::defaultRecordUndoesEveryStage()
@@ -103,7 +102,7 @@ void tst_ApplyParam::defaultRecordUndoesEveryStage()
         source[i] = static_cast<unsigned char>(i * 7 + i / 5);
     IQFilmEngine engine;
     QCOMPARE(engine.setSource(source.data(), width, height, stride), 0);
-    IQFilmEngineParam look = lookWith(27, FILM_GRAIN_MODE_OWN);
+    IQFilmEngineParam look = lookWith(27, FILM_GRAIN_OF_FILM);
     look.contrast = 1;
     look.saturation = 1;
     look.special = 2;
@@ -120,18 +119,17 @@ void tst_ApplyParam::defaultRecordUndoesEveryStage()
 void tst_ApplyParam::emptyLooksLeaveThePicture_data()
 {
     QTest::addColumn<int>("profile");
-    QTest::addColumn<int>("grainMode");
+    QTest::addColumn<int>("grain");
     QTest::addColumn<int>("contrast");
     QTest::addColumn<int>("intensity");
     QTest::addColumn<double>("size");
     QTest::addColumn<bool>("empty");
-    QTest::newRow("the default record") << 0 << FILM_GRAIN_MODE_OWN << 0 << 100 << 1.0 << true;
+    QTest::newRow("the default record") << 0 << FILM_GRAIN_OF_FILM << 0 << 100 << 1.0 << true;
     QTest::newRow("no grain, another size and intensity")
-        << 0 << FILM_GRAIN_MODE_NONE << 0 << 170 << 5.5 << true;
-    QTest::newRow("a film") << 7 << FILM_GRAIN_MODE_NONE << 0 << 100 << 1.0 << false;
-    QTest::newRow("a contrast level") << 0 << FILM_GRAIN_MODE_NONE << 1 << 100 << 1.0 << false;
-    QTest::newRow("a grain without a film")
-        << 0 << filmGrainModeOfNumber(4) << 0 << 100 << 1.0 << false;
+        << 0 << FILM_GRAIN_NONE << 0 << 170 << 5.5 << true;
+    QTest::newRow("a film") << 7 << FILM_GRAIN_NONE << 0 << 100 << 1.0 << false;
+    QTest::newRow("a contrast level") << 0 << FILM_GRAIN_NONE << 1 << 100 << 1.0 << false;
+    QTest::newRow("a grain without a film") << 0 << 4 << 0 << 100 << 1.0 << false;
 }
 
 // The command-line tool skips the engine for an empty look: the engine must agree that such a
@@ -139,12 +137,12 @@ void tst_ApplyParam::emptyLooksLeaveThePicture_data()
 void tst_ApplyParam::emptyLooksLeaveThePicture()
 {
     QFETCH(int, profile);
-    QFETCH(int, grainMode);
+    QFETCH(int, grain);
     QFETCH(int, contrast);
     QFETCH(int, intensity);
     QFETCH(double, size);
     QFETCH(bool, empty);
-    IQFilmEngineParam look = lookWith(profile, grainMode);
+    IQFilmEngineParam look = lookWith(profile, grain);
     look.contrast = contrast;
     look.intensity = intensity;
     look.size = size;

@@ -127,18 +127,25 @@ void tst_IQFilmEngine::sizeFactors()
 void tst_IQFilmEngine::defaultParam()
 {
     const IQFilmEngineParam param = makeDefaultParam();
-    QCOMPARE(param.type, int(Original));
-    QCOMPARE(param.grain, 0);
-    QCOMPARE(param.grainMode, 1);
+    QCOMPARE(param.profile, 0);
+    QCOMPARE(param.grain, FILM_GRAIN_OF_FILM);
     QCOMPARE(param.intensity, 100);
-    QCOMPARE(param.size, 1.0);
+    QCOMPARE(param.size, FILM_GRAIN_SIZE_OF_PICTURE);
     QCOMPARE(param.sizeFactorLow, 1.0);
     QCOMPARE(param.sizeFactorHigh, 1.0);
     QCOMPARE(param.sizeFactorMid, 1.0);
     QCOMPARE(param.contrast, 0);
     QCOMPARE(param.saturation, 0);
     QCOMPARE(param.special, 0);
-    QCOMPARE(param.film, 0);
+    QVERIFY(param.isDefault());
+
+    // A fresh source records what it applies: nothing, at its own size factor.
+    const Picture picture(4000, 2);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(picture.bytes.data(), 4000, 2, picture.stride), 0);
+    QCOMPARE(engine.param().grain, FILM_GRAIN_NONE);
+    QCOMPARE(engine.param().size, 5.0);
+    QVERIFY(engine.param().isDefault());
 }
 
 void tst_IQFilmEngine::isDefault_data()
@@ -147,12 +154,12 @@ void tst_IQFilmEngine::isDefault_data()
     QTest::addColumn<bool>("expected");
     QTest::newRow("untouched") << 0 << true;
     QTest::newRow("grain size only") << 1 << true;
-    QTest::newRow("grain mode and film index") << 2 << true;
-    QTest::newRow("film type") << 3 << false;
+    QTest::newRow("no grain") << 2 << true;
+    QTest::newRow("a film") << 3 << false;
     QTest::newRow("contrast") << 4 << false;
     QTest::newRow("saturation") << 5 << false;
     QTest::newRow("special") << 6 << false;
-    QTest::newRow("grain") << 7 << false;
+    QTest::newRow("a grain without a film") << 7 << false;
     QTest::newRow("intensity") << 8 << false;
 }
 
@@ -167,11 +174,10 @@ void tst_IQFilmEngine::isDefault()
         param.sizeFactorLow = 3.0;
         break;
     case 2:
-        param.grainMode = 0;
-        param.film = 3;
+        param.grain = FILM_GRAIN_NONE;
         break;
     case 3:
-        param.type = BlackAndWhite;
+        param.profile = 19;
         break;
     case 4:
         param.contrast = 2;
