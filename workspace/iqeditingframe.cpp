@@ -35,7 +35,9 @@ constexpr int READER_ROLE = Qt::UserRole + 1;
 constexpr int PATH_ROLE = Qt::UserRole + 2;
 // The photo could not be read: its tile shows its name and a mark, whatever its thumbnail.
 constexpr int UNREADABLE_ROLE = Qt::UserRole + 3;
-constexpr int MARK_SIDE = 48;
+constexpr int MARK_SIDE = 56;
+// The name drawn in a tile, which the strip shows at 72 of its 120 pixels.
+constexpr int NAME_PIXELS = 20;
 
 // A thumbnail that could not be read is fully transparent.
 bool isBlankTile(const QImage &tile)
@@ -47,16 +49,23 @@ bool isBlankTile(const QImage &tile)
     return true;
 }
 
-// The tile of a photo that cannot be read: the style's warning sign on transparency.
-QIcon unreadableTile(const QStyle *style)
+// The tile of a photo that cannot be read: the style's warning sign above the photo's name, on
+// transparency, so that the strip's small text under the tile is not needed for either.
+QIcon unreadableTile(const QStyle *style, const QFont &font, const QString &name)
 {
     const int side = IQIconReadThread::TILE_SIDE;
     QPixmap tile(side, side);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);
     const QIcon mark = style->standardIcon(QStyle::SP_MessageBoxWarning);
-    mark.paint(&painter,
-               QRect((side - MARK_SIDE) / 2, (side - MARK_SIDE) / 2, MARK_SIDE, MARK_SIDE));
+    mark.paint(&painter, QRect((side - MARK_SIDE) / 2, 12, MARK_SIDE, MARK_SIDE));
+    QFont nameFont = font;
+    nameFont.setPixelSize(NAME_PIXELS);
+    painter.setFont(nameFont);
+    painter.setPen(Qt::white);
+    const QRect nameArea(4, 12 + MARK_SIDE + 8, side - 8, side - MARK_SIDE - 24);
+    painter.drawText(nameArea, Qt::AlignHCenter | Qt::AlignTop,
+                     QFontMetrics(nameFont).elidedText(name, Qt::ElideMiddle, nameArea.width()));
     return QIcon(tile);
 }
 
@@ -230,6 +239,7 @@ void IQEditingFrame::showSession(IQEditSession *session)
         ui->sizeLabel->setText(QString::asprintf("%d x %d ", picture.width(), picture.height())
                                + tr("IDS_PIX"));
         readFailureLabel->hide();
+        unmarkReadable(sessions->indexOf(session));
     }
     mode = ZoomFit;
     scale = fitted = fitScaleOf(afterController);
@@ -258,9 +268,23 @@ void IQEditingFrame::markUnreadable(int row)
     QListWidgetItem *item = ui->fileListWidget->item(row);
     if (!item)
         return;
+    IQEditSession *session = sessions->at(row);
     item->setData(UNREADABLE_ROLE, true);
+    item->setText(QString());
+    item->setIcon(unreadableTile(style(), font(), session->fileName()));
+    item->setToolTip(readFailureLabel->text());
+}
+
+void IQEditingFrame::unmarkReadable(int row)
+{
+    // A file that could not be read before (a copy still being written, say) can be now.
+    QListWidgetItem *item = ui->fileListWidget->item(row);
+    if (!item || !item->data(UNREADABLE_ROLE).toBool())
+        return;
+    item->setData(UNREADABLE_ROLE, false);
+    item->setIcon(QIcon());
     item->setText(sessions->at(row)->fileName());
-    item->setIcon(unreadableTile(style()));
+    item->setToolTip(item->text());
 }
 
 bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)

@@ -117,6 +117,7 @@ private:
     void showSession(IQEditSession *session);
     void showReadFailure(IQEditSession *session);
     void markUnreadable(int row);
+    void unmarkReadable(int row);
     double fitScaleOf(IQImageDisplayController *controller) const;
     void applyZoomMode(IQImageDisplayController *controller);
     void setZoomRange(double minimum);

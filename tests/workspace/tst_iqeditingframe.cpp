@@ -210,9 +210,9 @@ void tst_IQEditingFrame::unreadablePhotoSaysWhy()
     QCOMPARE(why->text(), QStringLiteral("broken.jpg cannot be read: ") + reason);
     QVERIFY(why->geometry().intersects(frame->afterDisplay()->view()->rect()));
     QCOMPARE(frame->findChild<QLabel *>("sizeLabel")->text(), QString());
-    // Its tile names it, with a mark; nothing can be edited or saved.
-    QCOMPARE(strip()->item(0)->text(), QStringLiteral("broken.jpg"));
+    // Its tile carries a mark and its name, and says why; nothing can be edited or saved.
     QVERIFY(!strip()->item(0)->icon().isNull());
+    QCOMPARE(strip()->item(0)->toolTip(), why->text());
     QVERIFY(!frame->adjustingPanel()->findChild<QPushButton *>("saveButton")->isEnabled());
     QVERIFY(!panelCombo("colorProfileCombo")->isEnabled());
     QVERIFY(!panelCombo("grainCombo")->isEnabled());
