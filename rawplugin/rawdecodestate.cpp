@@ -312,7 +312,8 @@ bool RawDecodeState::read(QImage *image)
 
 QImage RawDecodeState::pictureAt(const QSize &finalSize)
 {
-    const QImage unscaled = usesPreview(finalSize) ? decodePreview() : developRaw();
+    const QImage unscaled = usesPreview(finalSize) ? decodePreview()
+                                                   : developRaw(developsAtHalfSize(finalSize));
     if (unscaled.isNull() || unscaled.size() == finalSize)
         return unscaled;
     const QImage scaled = unscaled.scaled(finalSize, Qt::IgnoreAspectRatio,
@@ -320,6 +321,17 @@ QImage RawDecodeState::pictureAt(const QSize &finalSize)
     if (scaled.isNull())
         fail(QStringLiteral("not enough memory for the picture"));
     return scaled;
+}
+
+// A picture wanted at half the sensor's size or less (a thumbnail of a file without a preview)
+// is developed at half size: LibRaw takes each 2 x 2 block of the colour filter array as one
+// pixel, a quarter of the pixels and no interpolation, and the scaling makes the rest. The
+// steps of a development that nothing can cancel shrink with it, so a strip of such files stops
+// sooner when the window closes.
+bool RawDecodeState::developsAtHalfSize(const QSize &finalSize) const
+{
+    return scaledSize.isValid() && finalSize.width() * 2 <= defaultSize.width()
+        && finalSize.height() * 2 <= defaultSize.height();
 }
 
 // The preview is never larger than the sensor picture, so a read at full size always develops.
@@ -354,9 +366,10 @@ QImage RawDecodeState::decodePreview()
     return turnedUpright(preview, raw->imgdata.sizes.flip);
 }
 
-QImage RawDecodeState::developRaw()
+QImage RawDecodeState::developRaw(bool halfSize)
 {
     qDebug("Decoding raw data");
+    raw->imgdata.params.half_size = halfSize ? 1 : 0;
     dataError = false;
     const RawCancellationLink link(raw.get());
     const int unpacked = raw->unpack();

@@ -57,9 +57,10 @@ private:
     bool openWithLibRaw();
     void release();
     bool usesPreview(const QSize &finalSize) const;
+    bool developsAtHalfSize(const QSize &finalSize) const;
     QImage pictureAt(const QSize &finalSize);
     QImage decodePreview();
-    QImage developRaw();
+    QImage developRaw(bool halfSize);
     bool unpackedDataComplete();
     QString dataErrorReason() const;
 

@@ -1,6 +1,7 @@
 #include "camerarawformats.h"
 #include "imagebudget.h"
 #include "progressgate.h"
+#include "rawcancellationlink.h"
 #include "rawiohandler.h"
 #include "rawtestfiles.h"
 #include "readcancellation.h"
@@ -16,6 +17,7 @@
 #include <QtPlugin>
 #include <QtTest>
 
+#include <algorithm>
 #include <future>
 #include <utility>
 #include <vector>
@@ -222,6 +224,8 @@ private slots:
     void readUnderCancelledReadDoesNoWork();
     void cancelWhileLibRawWorksStopsIt_data();
     void cancelWhileLibRawWorksStopsIt();
+    void smallReadsDevelopAtHalfSize_data();
+    void smallReadsDevelopAtHalfSize();
 
 private:
     QTemporaryDir dir;
@@ -824,6 +828,43 @@ void tst_RawIOHandler::cancelWhileLibRawWorksStopsIt()
     QVERIFY(handler.read(&again));
     QCOMPARE(again, uncancelled);
     QCOMPARE(readFile(path).image, uncancelled);
+}
+
+void tst_RawIOHandler::smallReadsDevelopAtHalfSize_data()
+{
+    QTest::addColumn<QSize>("scaledSize"); // invalid: the full size, 96 x 64
+    QTest::addColumn<bool>("demosaics");
+    QTest::newRow("full size") << QSize() << true;
+    QTest::newRow("more than half") << QSize(60, 40) << true;
+    QTest::newRow("half") << QSize(48, 32) << false;
+    QTest::newRow("a thumbnail") << QSize(24, 16) << false;
+}
+
+// A picture wanted at half the sensor's size or less is developed at half size, without the
+// demosaicing of a full development, and comes out at the size asked for with the same colours.
+void tst_RawIOHandler::smallReadsDevelopAtHalfSize()
+{
+    QFETCH(QSize, scaledSize);
+    QFETCH(bool, demosaics);
+    std::vector<int> stages;
+    RawCancellationLink::observeProgress([&stages](int stage, int) { stages.push_back(stage); });
+    const HandlerRead read = readFile(synthetic("plain.dng"), scaledSize);
+    RawCancellationLink::observeProgress(nullptr);
+    QVERIFY(read.succeeded);
+    QVERIFY(read.messages.contains(DEVELOPING));
+    QCOMPARE(read.image.size(), scaledSize.isValid() ? scaledSize : QSize(96, 64));
+    const bool interpolated = std::find(stages.begin(), stages.end(),
+                                        int(LIBRAW_PROGRESS_INTERPOLATE))
+        != stages.end();
+    QCOMPARE(interpolated, demosaics);
+    // The middle of the ramp has the colour of the full development's middle.
+    const QImage full = readFile(synthetic("plain.dng")).image;
+    const QRgb expected = full.pixel(full.width() / 2, full.height() / 2);
+    const QRgb got = read.image.pixel(read.image.width() / 2, read.image.height() / 2);
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 12; };
+    QVERIFY2(near(qRed(got), qRed(expected)) && near(qGreen(got), qGreen(expected))
+                 && near(qBlue(got), qBlue(expected)),
+             qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 16).arg(expected, 0, 16)));
 }
 
 QTEST_GUILESS_MAIN(tst_RawIOHandler)
