@@ -33,7 +33,7 @@ public:
             hook.second();
     }
 
-    bool isCancelled() const { return cancelled.load(); }
+    bool isCancelled() const { return cancelled; }
 
     // The hook runs once if the read is cancelled while it is registered, and at once, on the
     // calling thread, if it already is. Hooks run under the cancellation's lock: they must be
@@ -42,7 +42,7 @@ public:
     {
         const std::lock_guard<std::mutex> lock(mutex);
         const int id = nextHookId++;
-        if (cancelled.load())
+        if (cancelled)
             hook();
         else
             hooks.emplace(id, std::move(hook));
