@@ -3,7 +3,7 @@
 // the fit scale and at actual size; beside the engine's run alone and one memcpy of the
 // picture on one thread. Also the longest time the interface thread stays away from its event
 // loop on that road, and the time from choosing a photo in the strip to its fitted picture
-// beside decoding the file alone.
+// beside decoding the file alone: once while its picture is kept in memory, once read afresh.
 //
 //   workspacebench [repetitions] [RAW file]
 
@@ -13,6 +13,7 @@
 #include "iqenginecontroller.h"
 #include "iqfilmengine.h"
 #include "iqfilmprocessingframe.h"
+#include "iqsessionlist.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,7 +208,11 @@ int main(int argc, char **argv)
     std::printf("\n");
     const double decode = decodeAlone(photo, repetitions);
     report("decoding the 24 MP JPEG alone (QImageReader)", decode, floor, "memcpy");
-    report("choosing it in the strip to its fitted picture",
+    report("choosing it in the strip again, its picture kept",
+           selectToScreen(frame, 0, 1, repetitions), decode, "decoding");
+    // From here on no picture stays in memory when another is shown: every choice reads.
+    frame.sessionList()->setKeptPictureBytes(0);
+    report("choosing it in the strip to its fitted picture, read afresh",
            selectToScreen(frame, 0, 1, repetitions), decode, "decoding");
     if (!raw.isEmpty()) {
         const double develop = decodeAlone(raw, repetitions);
