@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>IDS_REDO</source>
-        <translation>Rétablir</translation>
+        <translation>Refaire</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
