@@ -4,7 +4,9 @@
 #include "iqeditsession.h"
 #include "ui_iqfilmprocessingframe.h"
 
+#include <QComboBox>
 #include <QDebug>
+#include <QScrollArea>
 
 namespace {
 
@@ -93,8 +95,27 @@ IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     fillFixedLists();
+    scrollPanelWithTheWheel();
     synchroniseWidgets();
     updateEnabled();
+}
+
+void IQFilmProcessingFrame::scrollPanelWithTheWheel()
+{
+    for (QComboBox *list : findChildren<QComboBox *>()) {
+        // Focus from a click or the keyboard only, never from the wheel passing over.
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+    }
+}
+
+bool IQFilmProcessingFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *list = qobject_cast<QComboBox *>(watched);
+    if (event->type() != QEvent::Wheel || !list || list->hasFocus())
+        return IQProcessingFrame::eventFilter(watched, event);
+    QCoreApplication::sendEvent(ui->filmScrollArea->viewport(), event);
+    return true;
 }
 
 IQFilmProcessingFrame::~IQFilmProcessingFrame()

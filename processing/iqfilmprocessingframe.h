@@ -35,6 +35,11 @@ public:
     static int grainListIndex(int grainChoice);
     static int grainChoiceOfListIndex(int index);
 
+protected:
+    // A wheel turned over a list that does not have the focus scrolls the panel: passing over
+    // a list must not change the look.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void on_colorProfileCombo_currentIndexChanged(int index);
     void on_grainCombo_currentIndexChanged(int index);
@@ -48,6 +53,7 @@ private slots:
 
 private:
     void fillFixedLists();
+    void scrollPanelWithTheWheel();
     void rebuildFilmList(int family, int selected);
     void synchroniseWidgets();
     void updateEnabled();

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,6 +52,7 @@ private slots:
     void panelFollowsUndoAndAnotherSession();
     void withoutSessionNothingHappens();
     void unreadablePhotoCannotBeEdited();
+    void wheelOverAListScrollsThePanel();
     void adjustingFrameThumbnailAndSave();
 
 private:
@@ -309,6 +313,34 @@ void tst_IQFilmProcessingFrame::unreadablePhotoCannotBeEdited()
     combo("grainCombo")->setCurrentIndex(5);
     QVERIFY(unreadable.look() == IQEditSession::originalLook());
     panel->setSession(nullptr);
+}
+
+// The wheel turned over a list the pointer passes scrolls the panel and leaves the look; a list
+// the user has put the focus in takes the wheel as its own.
+void tst_IQFilmProcessingFrame::wheelOverAListScrollsThePanel()
+{
+    panel->resize(310, 260); // too low for all of it: the panel scrolls
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    auto *scroll = panel->findChild<QScrollArea *>(QStringLiteral("filmScrollArea"));
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QComboBox *contrast = combo("contrastCombo");
+    const auto turn = [](QWidget *widget) {
+        const QPoint middle = widget->rect().center();
+        QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+    };
+    turn(contrast);
+    QCOMPARE(contrast->currentIndex(), 0);
+    QVERIFY(!session->canUndo());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+
+    contrast->setFocus();
+    QVERIFY(QTest::qWaitFor([contrast] { return contrast->hasFocus(); }));
+    turn(contrast);
+    QCOMPARE(contrast->currentIndex(), 1);
+    QCOMPARE(look().contrast, 1);
 }
 
 void tst_IQFilmProcessingFrame::adjustingFrameThumbnailAndSave()
