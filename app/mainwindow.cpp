@@ -50,6 +50,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(editing, &IQEditingFrame::imageChanged, this, &MainWindow::imageChanged);
     connect(editing, &IQEditingFrame::zoomChanged, this, &MainWindow::zoomChanged);
     connect(editing, &IQEditingFrame::lookChanged, this, &MainWindow::updateActions);
+    // The B/A button changes what the menu's check mark says.
+    connect(editing, &IQEditingFrame::beforeShownChanged, this, &MainWindow::updateActions);
 
     mode = 0;
     createMenus();

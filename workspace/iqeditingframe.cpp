@@ -356,6 +356,7 @@ void IQEditingFrame::zoomTo(double target)
 {
     afterController->zoomBy(target / scale);
     beforeController->zoomBy(target / scale);
+    keepBeforeInStep();
     scale = target;
     ui->zoomSlider->setValue(scale, true);
     emit zoomChanged();
@@ -426,6 +427,7 @@ void IQEditingFrame::zoomSliderValueChanged(double value)
         mode = ZoomActual;
     afterController->zoomBy(value / scale);
     beforeController->zoomBy(value / scale);
+    keepBeforeInStep();
     scale = value;
     emit zoomChanged();
     zooming = wasZooming;
@@ -446,12 +448,18 @@ void IQEditingFrame::resizeEvent(QResizeEvent *event)
 
 void IQEditingFrame::beforeAfter()
 {
-    ui->graphicsView_before->setVisible(ui->graphicsView_before->isHidden());
+    showBeforeView(ui->graphicsView_before->isHidden());
+    emit beforeShownChanged(isBeforeShown());
+}
+
+void IQEditingFrame::showBeforeView(bool shown)
+{
+    ui->graphicsView_before->setVisible(shown);
     // Two resizes make the layout place the views at once and refit them in ZoomFit.
     const QSize size = this->size();
     resize(size.width() - 1, size.height() - 1);
     resize(size);
-    if (ui->graphicsView_before->isHidden())
+    if (!shown)
         return;
     if (firstComparison) {
         zoomFit();
@@ -460,6 +468,13 @@ void IQEditingFrame::beforeAfter()
     }
     applyZoomMode(afterController);
     applyZoomMode(beforeController);
+    keepBeforeInStep();
+}
+
+void IQEditingFrame::keepBeforeInStep()
+{
+    // Each view rounds its own way, and clamps to its own range; the before view takes the after
+    // view's values, so that the two show the same pixels.
     const QGraphicsView *afterView = ui->graphicsView;
     beforeController->setScrollValue(afterView->horizontalScrollBar()->value(),
                                      afterView->verticalScrollBar()->value());

@@ -94,6 +94,8 @@ signals:
     void zoomChanged();
     // The look of the photo on show, or what undo and redo can do, changed.
     void lookChanged();
+    // The before view was shown or hidden, from the menu or the B/A button.
+    void beforeShownChanged(bool shown);
 
 public slots:
     void bgrAlgorithmFinished(const IQBGRData *bgrData, int errorCode);
@@ -122,6 +124,8 @@ private:
     void applyZoomMode(IQImageDisplayController *controller);
     void setZoomRange(double minimum);
     void zoomTo(double target);
+    void showBeforeView(bool shown);
+    void keepBeforeInStep();
     void showBusy(bool busy);
 
     Ui::IQEditingFrame *ui;

@@ -126,18 +126,30 @@ void IQImageDisplayController::showDisplayPixmap()
     scene->setSceneRect(QRectF(display.rect()));
 }
 
-void IQImageDisplayController::recentre(QScrollBar *bar, double factor)
+void IQImageDisplayController::recentre(QScrollBar *bar, int value, double factor)
 {
-    // The point in the middle of the page stays in the middle.
-    bar->setValue(int(bar->value() * factor + (factor - 1) * bar->pageStep() * 0.5));
+    // The point in the middle of the page stays in the middle (or the edge at the edge, where the
+    // scroll bar clamps the value).
+    bar->setValue(int(value * factor + (factor - 1) * bar->pageStep() * 0.5));
+}
+
+void IQImageDisplayController::rescale(double scale, double factor)
+{
+    // The values as they were: the redraw of a smaller picture narrows the scroll ranges, which
+    // would clamp the values before they are moved.
+    QScrollBar *horizontal = graphicsView->horizontalScrollBar();
+    QScrollBar *vertical = graphicsView->verticalScrollBar();
+    const int x = horizontal->value();
+    const int y = vertical->value();
+    currentScale = scale;
+    redraw();
+    recentre(horizontal, x, factor);
+    recentre(vertical, y, factor);
 }
 
 void IQImageDisplayController::zoomBy(double factor)
 {
-    currentScale *= factor;
-    redraw();
-    recentre(graphicsView->horizontalScrollBar(), factor);
-    recentre(graphicsView->verticalScrollBar(), factor);
+    rescale(currentScale * factor, factor);
     qDebug("scale :: %f", factor);
 }
 
@@ -145,10 +157,7 @@ void IQImageDisplayController::setScale(double scale)
 {
     if (picture.isNull())
         return;
-    currentScale = scale;
-    redraw();
-    recentre(graphicsView->horizontalScrollBar(), scale);
-    recentre(graphicsView->verticalScrollBar(), scale);
+    rescale(scale, scale);
 }
 
 void IQImageDisplayController::setScrollValue(int x, int y)

@@ -61,7 +61,8 @@ private:
     void showDisplayPixmap();
     void refreshDisplaySource();
     QImage displaySource() const;
-    static void recentre(QScrollBar *bar, double factor);
+    void rescale(double scale, double factor);
+    static void recentre(QScrollBar *bar, int value, double factor);
 
     QGraphicsView *graphicsView; // not owned
     QImage picture;

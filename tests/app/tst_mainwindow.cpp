@@ -75,6 +75,7 @@ private slots:
     void closeAsksOnlyAboutUnsavedWork();
     void closeSavesEveryPhotoWithUnsavedWork();
     void undoAndRedoFromTheEditMenu();
+    void menuCheckFollowsTheBeforeAfterButton();
 
 private:
     void importAndFilm(bool waitForTheResult = true);
@@ -287,6 +288,20 @@ void tst_MainWindow::closeSavesEveryPhotoWithUnsavedWork()
     QCOMPARE(QImage(dir.filePath("first-saved.png")).size(), QSize(1600, 1000));
     QCOMPARE(QImage(dir.filePath("second-saved.png")).size(), QSize(800, 600));
     QVERIFY(editing->unsavedSessions().isEmpty());
+}
+
+void tst_MainWindow::menuCheckFollowsTheBeforeAfterButton()
+{
+    QVERIFY(window->importFiles({ photo }));
+    QAction *menu = menuItem(*window, "IDS_BEFORE_AFTER");
+    auto *button = window->editingFrame()->findChild<QPushButton *>(QStringLiteral("baButn"));
+    window->editingFrame()->zoomIn();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(window->editingFrame()->isBeforeShown());
+    QVERIFY(menu->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!window->editingFrame()->isBeforeShown());
+    QVERIFY(!menu->isChecked());
 }
 
 void tst_MainWindow::undoAndRedoFromTheEditMenu()

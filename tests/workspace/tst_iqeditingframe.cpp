@@ -71,6 +71,7 @@ private slots:
     void smallPictureIsShownAtActualSize();
     void resizeRefitsOnlyInFitMode();
     void viewsStayInStep();
+    void zoomOutKeepsTheEdgeAndTheViewsInStep();
     void resultsReachTheAfterViewOnly();
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
@@ -455,6 +456,42 @@ void tst_IQEditingFrame::viewsStayInStep()
     QCOMPARE(frame->beforeDisplay()->scale(), 1.0);
     QCOMPARE(before->horizontalScrollBar()->value(), after->horizontalScrollBar()->value());
     QCOMPARE(before->verticalScrollBar()->value(), after->verticalScrollBar()->value());
+}
+
+// Zoom Out from a view scrolled to the picture's right and bottom edges keeps those edges in the
+// view (the middle of the view stays where it can), and the before view shows the same pixels
+// at every step.
+void tst_IQEditingFrame::zoomOutKeepsTheEdgeAndTheViewsInStep()
+{
+    loadLarge();
+    frame->beforeAfter();
+    frame->zoomIn();
+    frame->zoomActual();
+    QScrollBar *horizontal = frame->afterDisplay()->view()->horizontalScrollBar();
+    QScrollBar *vertical = frame->afterDisplay()->view()->verticalScrollBar();
+    QScrollBar *beforeHorizontal = frame->beforeDisplay()->view()->horizontalScrollBar();
+    QScrollBar *beforeVertical = frame->beforeDisplay()->view()->verticalScrollBar();
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum());
+    QVERIFY(horizontal->maximum() > 0 && vertical->maximum() > 0);
+    while (frame->zoomMode() != ZoomFit) {
+        frame->zoomOut();
+        QCOMPARE(horizontal->value(), horizontal->maximum());
+        QCOMPARE(vertical->value(), vertical->maximum());
+        QCOMPARE(beforeHorizontal->value(), horizontal->value());
+        QCOMPARE(beforeVertical->value(), vertical->value());
+    }
+
+    // From the middle: the middle stays, and the views stay in step.
+    frame->zoomActual();
+    horizontal->setValue(horizontal->maximum() / 2);
+    const double middle = (horizontal->value() + horizontal->pageStep() / 2.0)
+        / frame->currentScale();
+    frame->zoomOut();
+    const double after = (horizontal->value() + horizontal->pageStep() / 2.0)
+        / frame->currentScale();
+    QVERIFY2(qAbs(after - middle) < 2, qPrintable(QStringLiteral("%1 %2").arg(middle).arg(after)));
+    QCOMPARE(beforeHorizontal->value(), horizontal->value());
 }
 
 void tst_IQEditingFrame::resultsReachTheAfterViewOnly()
