@@ -331,6 +331,9 @@ void MainWindow::dropEvent(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile());
     const QStringList kept = acceptedFiles(paths);
-    if (!kept.isEmpty())
-        showEditingFrameWith(kept);
+    if (kept.isEmpty())
+        return;
+    // The sender learns that the drop was taken (a file manager may say so, or move on).
+    event->acceptProposedAction();
+    showEditingFrameWith(kept);
 }

@@ -91,6 +91,10 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     for (QGraphicsView *view : { ui->graphicsView_before, ui->graphicsView }) {
         view->setStyleSheet(QStringLiteral("QScrollArea {background-color:transparent;}"));
         view->viewport()->setStyleSheet(QStringLiteral("background-color:transparent;"));
+        // The views take no drops of their own: a photo dropped on them goes to the window,
+        // which imports drops from anywhere on it.
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
     }
     ui->graphicsView_before->hide();
     ui->graphicsLayout->setStretchFactor(ui->graphicsView_before, 1);

@@ -5,6 +5,7 @@
 #include "iqeditsession.h"
 #include "iqenginecontroller.h"
 #include "iqfilmprocessingframe.h"
+#include "iqimagedisplaycontroller.h"
 #include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "iqwizardframe.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -46,16 +48,20 @@ QAction *menuItem(MainWindow &window, const QString &key)
     return nullptr;
 }
 
-void drop(MainWindow &window, const QList<QUrl> &urls)
+// Drags the files over `onto` (the window itself, or a widget in it) and drops them there, as a
+// file manager does; tells whether the drop was taken.
+bool drop(QWidget *onto, const QList<QUrl> &urls)
 {
     QMimeData data;
     data.setUrls(urls);
-    const QPoint at(window.width() / 2, window.height() / 2);
+    const QPoint at(onto->width() / 2, onto->height() / 2);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &enter);
-    QVERIFY(enter.isAccepted());
+    QApplication::sendEvent(onto, &enter);
+    if (!enter.isAccepted())
+        return false;
     QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &dropEvent);
+    QApplication::sendEvent(onto, &dropEvent);
+    return dropEvent.isAccepted();
 }
 
 } // namespace
@@ -154,19 +160,26 @@ void tst_MainWindow::menusFollowTheEditingFrame()
 
 void tst_MainWindow::dropsTakeOnlySupportedFiles()
 {
-    drop(*window, { QUrl::fromLocalFile(text), QUrl::fromLocalFile(dir.path()) });
+    QVERIFY(!drop(window.get(), { QUrl::fromLocalFile(text), QUrl::fromLocalFile(dir.path()) }));
     QCOMPARE(window->screenMode(), 0);
     QVERIFY(!window->importScreen()->isHidden());
 
-    drop(*window, { QUrl::fromLocalFile(text), QUrl::fromLocalFile(photo) });
+    QVERIFY(drop(window.get(), { QUrl::fromLocalFile(text), QUrl::fromLocalFile(photo) }));
     QCOMPARE(window->screenMode(), 1);
     auto *strip = window->editingFrame()->findChild<QListWidget *>("fileListWidget");
     QCOMPARE(strip->count(), 1);
     QCOMPARE(window->editingFrame()->image()->size(), QSize(1600, 1000));
 
-    // On the editing screen a drop adds to the strip.
-    drop(*window, { QUrl::fromLocalFile(second) });
+    // On the editing screen a drop adds to the strip, wherever it lands: on the after view, and
+    // on the before view beside it.
+    IQEditingFrame *editing = window->editingFrame();
+    QVERIFY(drop(editing->afterDisplay()->view()->viewport(), { QUrl::fromLocalFile(second) }));
     QCOMPARE(strip->count(), 2);
+    editing->beforeAfter();
+    const QString third = dir.filePath(QStringLiteral("third.png"));
+    QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(third));
+    QVERIFY(drop(editing->beforeDisplay()->view()->viewport(), { QUrl::fromLocalFile(third) }));
+    QCOMPARE(strip->count(), 3);
 }
 
 void tst_MainWindow::commandLineFilesAreImported()
