@@ -1,6 +1,7 @@
 #include "iqeditingframe.h"
 
 #include "exportpicture.h"
+#include "filmcatalog.h"
 #include "imageconversion.h"
 #include "iqadjustingframe.h"
 #include "iqbgrdata.h"
@@ -16,6 +17,7 @@
 #include "ui_iqeditingframe.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -509,12 +511,22 @@ int IQEditingFrame::save()
     const QImage picture = *image();
     const PhotoMetadata metadata = session->metadata();
     const IQFilmEngineParam look = sessions->shownResultLook();
-    const int written = exportPicture(this, picture, metadata);
+    const int written = exportPicture(this, picture, metadata, suggestedSaveName(*session, look));
     if (written && session) {
         session->markSaved(look);
         emit lookChanged();
     }
     return written;
+}
+
+QString IQEditingFrame::suggestedSaveName(const IQEditSession &session,
+                                          const IQFilmEngineParam &look)
+{
+    // The photo's name with the film's, so that the looks of one photo do not overwrite each
+    // other's files by default.
+    const QString photo = QFileInfo(session.path()).completeBaseName();
+    const char *film = filmProfileName(look.profile);
+    return film ? QStringLiteral("%1 - %2").arg(photo, QString::fromUtf8(film)) : photo;
 }
 
 bool IQEditingFrame::waitForRuns()

@@ -115,6 +115,7 @@ private:
     void showRow(int row);
     void waitForRead();
     bool waitForRuns();
+    static QString suggestedSaveName(const IQEditSession &session, const IQFilmEngineParam &look);
     void selectShownRow();
     void showSession(IQEditSession *session);
     void showReadFailure(IQEditSession *session);

@@ -33,10 +33,11 @@ void showMetadataProblem(QWidget *parent, const QString &path, const QString &pr
 
 } // namespace
 
-int exportPicture(QWidget *parent, const QImage &picture, const PhotoMetadata &metadata)
+int exportPicture(QWidget *parent, const QImage &picture, const PhotoMetadata &metadata,
+                  const QString &suggestedName)
 {
     QString path;
-    if (saveFileDialog(parent, lastSaveDir(), QString(), &path) != QDialog::Accepted)
+    if (saveFileDialog(parent, lastSaveDir(), QString(), &path, suggestedName) != QDialog::Accepted)
         return 0;
     PictureExportOptions options;
     options.metadata = metadata;

@@ -49,7 +49,8 @@ int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMod
     return result;
 }
 
-int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path)
+int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path,
+                   const QString &suggestedName)
 {
     const QStringList filters = saveFilters();
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
@@ -65,6 +66,8 @@ int saveFileDialog(QWidget *parent, const QString &folder, const QString &presel
                      [&dialog](const QString &filter) {
                          dialog.setDefaultSuffix(defaultSuffixForFilter(filter));
                      });
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     const int result = dialog.exec();
     if (result != QDialog::Accepted) {
         path->clear();

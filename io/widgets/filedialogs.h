@@ -15,7 +15,9 @@ int openFilesDialog(QWidget *parent, const QString &folder, QFileDialog::FileMod
                     QStringList *paths);
 
 // Offers PNG, JPEG and BMP and preselects preselect, or PNG when it is empty. A name typed
-// without an extension receives the selected filter's.
-int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path);
+// without an extension receives the selected filter's. `suggestedName` (without an extension)
+// stands in the name field when the dialog opens.
+int saveFileDialog(QWidget *parent, const QString &folder, const QString &preselect, QString *path,
+                   const QString &suggestedName = QString());
 
 #endif // FILEDIALOGS_H

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QImageWriter>
 #include <QProcess>
@@ -269,16 +270,20 @@ void tst_IQEditingFrame::saveWritesWhatWasOnShowWhileAReadArrives()
     QCOMPARE(strip()->currentRow(), 0);
     IQSessionList *sessions = frame->sessionList();
     const QString target = dir.filePath(QStringLiteral("during-read.png"));
+    QString suggested;
     ModalScript script;
     script.then<QFileDialog>([&](QFileDialog *dialog) {
         // The abandoned read ends while the dialog is open.
         QVERIFY(QTest::qWaitFor([sessions] { return !sessions->isReading(); }, 60000));
+        // The name suggested is the photo's with the film's.
+        suggested = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
         dialog->setDirectory(dir.path());
         chooseFilterAndType(dialog, 0, QStringLiteral("during-read"));
         acceptDialog(dialog);
     });
     QCOMPARE(frame->save(), 1);
     QVERIFY(script.allStepsRan());
+    QCOMPARE(suggested, QStringLiteral("portrait - Kodak Tri-X 400"));
     QVERIFY(!sessions->isReading());
     const QImage saved(target);
     QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), onShow);
@@ -539,7 +544,9 @@ void tst_IQEditingFrame::saveAsWritesTheShownPicture()
     loadLarge();
     const QString target = dir.filePath(QStringLiteral("saved.png"));
     ModalScript script;
+    QString suggested;
     script.then<QFileDialog>([&](QFileDialog *dialog) {
+        suggested = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
         dialog->setDirectory(dir.path());
         chooseFilterAndType(dialog, 0, QStringLiteral("saved"));
         acceptDialog(dialog);
@@ -547,6 +554,7 @@ void tst_IQEditingFrame::saveAsWritesTheShownPicture()
     QTest::mouseClick(frame->adjustingPanel()->findChild<QPushButton *>("saveButton"),
                       Qt::LeftButton);
     QVERIFY(script.allStepsRan());
+    QCOMPARE(suggested, QStringLiteral("large")); // no film: the photo's own name
     QCOMPARE(script.unexpectedDialogs(), QStringList());
     QImage saved(target);
     QVERIFY(!saved.isNull());
