@@ -132,6 +132,35 @@ void giveWholeLook(IQFilmEngine *engine)
     engine->setGrain(wholeLook.grain);
 }
 
+// The whole run at strength 50 beside the same run at full strength, the two alternating so
+// that both see the same machine; the difference is what the blend with the original costs.
+void reportStrength(const std::vector<unsigned char> &picture, std::vector<unsigned char> &out,
+                    int repetitions, int cores)
+{
+    IQFilmEngine engine;
+    engine.setSource(picture.data(), WIDTH, HEIGHT, STRIDE);
+    giveWholeLook(&engine);
+    for (int threads : { 1, cores }) {
+        engine.setThreadCount(threads);
+        std::vector<double> full, half;
+        for (int i = 0; i < repetitions; ++i) {
+            engine.setStrength(100);
+            full.push_back(
+                medianMilliseconds(1, [&] { engine.process(out.data(), WIDTH, HEIGHT, STRIDE); }));
+            engine.setStrength(50);
+            half.push_back(
+                medianMilliseconds(1, [&] { engine.process(out.data(), WIDTH, HEIGHT, STRIDE); }));
+        }
+        std::sort(full.begin(), full.end());
+        std::sort(half.begin(), half.end());
+        const double fullMs = full[full.size() / 2], halfMs = half[half.size() / 2];
+        const std::string name = std::string("whole run at strength 50, ")
+            + (threads == 1 ? "1 thread" : "all cores");
+        std::printf("%-62s %9.1f ms %7.3f x the run at full strength\n", name.c_str(), halfMs,
+                    halfMs / fullMs);
+    }
+}
+
 void reportPhoto(const char *path, int repetitions, int cores)
 {
     const QImage photo
@@ -213,6 +242,8 @@ int main(int argc, char **argv)
         engine.setThreadCount(threads);
         engine.process(out.data(), WIDTH, HEIGHT, STRIDE);
     });
+
+    reportStrength(picture, out, repetitions, cores);
 
     if (argc > 2)
         reportPhoto(argv[2], repetitions, cores);

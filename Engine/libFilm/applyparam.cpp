@@ -19,5 +19,6 @@ int applyParam(IQFilmEngine &engine, const IQFilmEngineParam &param)
     keep(engine.setGrainIntensity(param.intensity));
     keep(engine.setGrainSize(filmAppliedGrainSize(param, engine.param().sizeFactorLow)));
     keep(engine.setGrain(filmAppliedGrain(param)));
+    keep(engine.setStrength(param.strength));
     return firstFailure;
 }

@@ -148,8 +148,10 @@ double filmPictureGrainSize(int width, int height)
 
 bool filmLookIsEmpty(const IQFilmEngineParam &param)
 {
-    return param.profile == 0 && param.contrast == 0 && param.saturation == 0 && param.special == 0
-        && filmAppliedGrain(param) == 0;
+    // At strength 0 the whole look is blended away.
+    return param.strength == 0
+        || (param.profile == 0 && param.contrast == 0 && param.saturation == 0 && param.special == 0
+            && filmAppliedGrain(param) == 0);
 }
 
 const char *filmGrainName(int grain)

@@ -58,7 +58,8 @@ double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor
 double filmPictureGrainSize(int width, int height);
 
 // Whether the engine leaves a picture as it is under this record: no film, no contrast,
-// saturation or toning level and no grain applied. A one-shot caller may then skip the run.
+// saturation or toning level and no grain applied, or a strength of 0. A one-shot caller may
+// then skip the run.
 bool filmLookIsEmpty(const IQFilmEngineParam &param);
 
 #endif // FILMCATALOG_H

@@ -6,6 +6,7 @@
 #include "filmrun.h"
 #include "filmrunthreads.h"
 #include "filmstoreloader.h"
+#include "filmstrength.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
@@ -118,6 +119,15 @@ int IQFilmEngine::setGrainSize(double value)
     const int result = film_set_grain_size(film_ensure_state(&context), value);
     if (result == 0)
         ownParam.size = value;
+    return result;
+}
+
+int IQFilmEngine::setStrength(int percent)
+{
+    QMutexLocker locker(&mutex);
+    const int result = film_set_strength(film_ensure_state(&context), percent);
+    if (result == 0)
+        ownParam.strength = percent;
     return result;
 }
 

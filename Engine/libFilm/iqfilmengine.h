@@ -36,6 +36,8 @@ public:
     int setSpecial(int level);
     int setGrainIntensity(int value);
     int setGrainSize(double value);
+    // 0..100 percent of the look over the original; 100 (the default) is the look itself.
+    int setStrength(int percent);
 
     // Writes height x stride bytes of the finished look to `destination`, which must have the
     // source's geometry; on failure the destination keeps its content. The rows are shared

@@ -13,7 +13,8 @@ bool IQFilmEngineParam::operator==(const IQFilmEngineParam &other) const
     return profile == other.profile && grain == other.grain && intensity == other.intensity
         && size == other.size && sizeFactorLow == other.sizeFactorLow
         && sizeFactorHigh == other.sizeFactorHigh && sizeFactorMid == other.sizeFactorMid
-        && contrast == other.contrast && saturation == other.saturation && special == other.special;
+        && contrast == other.contrast && saturation == other.saturation && special == other.special
+        && strength == other.strength;
 }
 
 IQFilmEngineParam makeDefaultParam()

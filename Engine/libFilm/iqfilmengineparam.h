@@ -39,9 +39,12 @@ struct IQFilmEngineParam
     int contrast = 0;
     int saturation = 0;
     int special = 0;
+    // How much of the look lies over the original, 0..100 percent.
+    int strength = 100;
 
-    // No film, no level and no grain applied, at the default intensity: the grain size does not
-    // count, so a record that differs only in grain size is still the default look.
+    // No film, no level and no grain applied, at the default intensity: the grain size and the
+    // strength do not count (they change nothing without a film, a level or a grain), so a
+    // record that differs only in them is still the default look.
     bool isDefault() const;
 
     bool operator==(const IQFilmEngineParam &other) const;

@@ -3,6 +3,7 @@
 #include "filmcolor.h"
 #include "filmconstants.h"
 #include "filmgrain.h"
+#include "filmstrength.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +55,19 @@ void copyRows(unsigned char *to, const unsigned char *from, int height, int stri
     }
 }
 
+// The finished look, bottom-up, blended with the original picture: the source copy
+// (bottom-up too), or in place the destination, still untouched and top-down.
+void blendWithOriginal(const FilmContext *ctx, const unsigned char *destination)
+{
+    const int weight = film_strength_weight(ctx->state->strength);
+    for (int y = 0; y < ctx->height; ++y) {
+        const unsigned char *original = ctx->inPlace
+            ? destination + size_t(ctx->height - 1 - y) * ctx->stride
+            : ctx->state->source + size_t(y) * ctx->stride;
+        film_blend_row(ctx->output + size_t(y) * ctx->stride, original, ctx->width * 3, weight);
+    }
+}
+
 } // namespace
 
 FilmState *film_ensure_state(FilmContext *ctx)
@@ -64,6 +78,7 @@ FilmState *film_ensure_state(FilmContext *ctx)
             return nullptr;
         ctx->state->grainIntensity = FILM_DEFAULT_GRAIN_INTENSITY;
         ctx->state->grainSize = FILM_DEFAULT_GRAIN_SIZE;
+        ctx->state->strength = FILM_STRENGTH_FULL;
     }
     return ctx->state;
 }
@@ -137,6 +152,8 @@ int film_process(FilmContext *ctx, unsigned char *destination, int width, int he
     film_compose(state);
     if (state->combinedValid == 1)
         film_apply_table(state->combinedTable, ctx->output, ctx->width, ctx->height, ctx->stride);
+    if (film_strength_blends(state))
+        blendWithOriginal(ctx, destination);
     reverseRows(ctx->output, ctx->height, ctx->stride);
     memcpy(destination, ctx->output, bytes);
     return 0;

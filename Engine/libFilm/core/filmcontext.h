@@ -26,9 +26,10 @@ int film_set_source(FilmContext *ctx, const unsigned char *pixels, int width, in
 // would have given. For one-shot callers that need the picture only once.
 int film_set_source_in_place(FilmContext *ctx, int width, int height, int stride);
 
-// Runs grain, tone table, composition and colour table on a fresh copy of the source and
-// copies the result, in the source's row order, to `destination`, whose geometry must equal
-// the source's. On failure the destination is not touched.
+// Runs grain, tone table, composition and colour table on a fresh copy of the source, blends
+// the look with the source for a strength below 100, and copies the result, in the source's row
+// order, to `destination`, whose geometry must equal the source's. On failure the destination
+// is not touched.
 int film_process(FilmContext *ctx, unsigned char *destination, int width, int height, int stride);
 
 // Frees everything the context holds and empties it; safe to call twice.

@@ -27,6 +27,7 @@ struct FilmState
     int special;
     int grainIntensity;
     double grainSize;
+    int strength; // percent of the look over the original; 100 without a blend
 
     FilmTableSlot profileTable;
     FilmTableSlot grainTable;

@@ -66,6 +66,7 @@ struct Look
 {
     int profile, contrast, saturation, special, grain, intensity;
     double size;
+    int strength = 100;
 };
 
 // In place, the context keeps no copy: the run reads the picture from its destination.
@@ -88,6 +89,7 @@ void configure(FilmContext *ctx, const Picture &picture, const Look &look,
     film_select_grain(state, look.grain);
     state->grainIntensity = look.intensity;
     state->grainSize = look.size;
+    state->strength = look.strength;
 }
 
 std::vector<unsigned char> startingOutput(const Picture &picture, Source source)
@@ -242,6 +244,11 @@ void tst_FilmRun::sameBytesAsTheReference_data()
     const Look cubicMono { 0, 0, 0, 5, 17, 200, 8.0 }; // zoom 3.0
     const Look everything { 27, 3, 4, 6, 22, 150, 4.5 };
     const Look silent { 4, 0, 0, 0, 4, 0, 2.0 }; // intensity 0
+    // The look blended with the original, over every stage, over colour alone, and all away.
+    const Look everythingAt37 { 27, 3, 4, 6, 22, 150, 4.5, 37 };
+    const Look colourAt64 { 7, 1, 2, 3, 0, 100, 1.0, 64 };
+    const Look grainAt1 { 0, 0, 0, 0, 12, 180, 8.0, 1 };
+    const Look everythingAt0 { 27, 3, 4, 6, 22, 150, 4.5, 0 };
 
     struct Size
     {
@@ -260,6 +267,10 @@ void tst_FilmRun::sameBytesAsTheReference_data()
         { "cubic mono grain", cubicMono },
         { "every stage", everything },
         { "intensity 0", silent },
+        { "every stage at strength 37", everythingAt37 },
+        { "colour only at strength 64", colourAt64 },
+        { "cubic grain at strength 1", grainAt1 },
+        { "every stage at strength 0", everythingAt0 },
     };
     for (const Size &size : sizes)
         for (const auto &look : looks)
@@ -268,6 +279,7 @@ void tst_FilmRun::sameBytesAsTheReference_data()
     // Many pool copies, a crop far from the origin.
     QTest::newRow("1501 x 1203, every stage") << 1501 << 1203 << 1 << everything;
     QTest::newRow("1501 x 1203, cubic colour grain") << 1501 << 1203 << 1 << cubicColour;
+    QTest::newRow("1501 x 1203, every stage at strength 37") << 1501 << 1203 << 1 << everythingAt37;
 }
 
 void tst_FilmRun::sameBytesAsTheReference()

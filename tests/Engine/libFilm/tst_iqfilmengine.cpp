@@ -58,6 +58,8 @@ private slots:
     void isDefault_data();
     void isDefault();
     void sameSettingsGiveIdenticalBytes();
+    void strengthBlendsTheLookWithTheOriginal_data();
+    void strengthBlendsTheLookWithTheOriginal();
     void grainComesBeforeTheColourTable();
     void grainFieldStartsOnTheLastRow();
     void failedStorePassesThePictureThrough();
@@ -217,6 +219,62 @@ void tst_IQFilmEngine::sameSettingsGiveIdenticalBytes()
     QVERIFY(!results[0].empty());
     QCOMPARE(results[0], results[1]);
     QVERIFY(results[0] != picture.bytes);
+}
+
+void tst_IQFilmEngine::strengthBlendsTheLookWithTheOriginal_data()
+{
+    QTest::addColumn<int>("strength");
+    QTest::newRow("0: the original") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("37") << 37;
+    QTest::newRow("50") << 50;
+    QTest::newRow("99") << 99;
+    QTest::newRow("100: the look itself") << 100;
+}
+
+// Every byte is the look's and the original's, weighted by the strength in 1/256 and rounded to
+// the nearest; the row padding is the source's.
+void tst_IQFilmEngine::strengthBlendsTheLookWithTheOriginal()
+{
+    QFETCH(int, strength);
+    const Picture picture(203, 61);
+    const auto lookAt = [&picture](int percent, bool setStrength) {
+        IQFilmEngine engine;
+        engine.setSource(picture.bytes.data(), picture.width, picture.height, picture.stride);
+        engine.setFilmType(CrossProcessed);
+        engine.setProfile(27);
+        engine.setContrast(3);
+        engine.setGrainSize(2.5);
+        engine.setGrain(22);
+        if (setStrength)
+            engine.setStrength(percent);
+        return run(engine, picture);
+    };
+    const std::vector<unsigned char> full = lookAt(100, false);
+    const std::vector<unsigned char> blended = lookAt(strength, true);
+    QVERIFY(!full.empty() && !blended.empty());
+    const int weight = (strength * 256 + 50) / 100;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int i = 0; i < picture.stride; ++i) {
+            const size_t at = size_t(y) * picture.stride + i;
+            const int expected = i < picture.width * 3
+                ? (full[at] * weight + picture.bytes[at] * (256 - weight) + 128) >> 8
+                : picture.bytes[at];
+            if (blended[at] != expected)
+                QFAIL(qPrintable(QStringLiteral("row %1 byte %2: %3, not %4")
+                                     .arg(y)
+                                     .arg(i)
+                                     .arg(blended[at])
+                                     .arg(expected)));
+        }
+    }
+    if (strength == 0)
+        QVERIFY(blended == picture.bytes);
+    if (strength == 100)
+        QVERIFY(blended == full);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setStrength(101), -1);
+    QCOMPARE(engine.setStrength(-1), -1);
 }
 
 void tst_IQFilmEngine::grainComesBeforeTheColourTable()

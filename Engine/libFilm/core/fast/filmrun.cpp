@@ -3,6 +3,7 @@
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
+#include "filmstrength.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,10 +19,16 @@ int prepareScratch(FilmRunPlan *plan, int width)
         calloc(size_t(plan->scratchCount), sizeof(FilmRunScratch)));
     if (!plan->scratch)
         return -2;
-    if (!plan->hasGrain)
-        return 0;
+    const bool keepsOriginal = plan->blends && plan->ctx->inPlace;
     for (int s = 0; s < plan->scratchCount; ++s) {
         FilmRunScratch &scratch = plan->scratch[s];
+        if (keepsOriginal) {
+            scratch.original = static_cast<unsigned char *>(malloc(size_t(width) * 3));
+            if (!scratch.original)
+                return -2;
+        }
+        if (!plan->hasGrain)
+            continue;
         scratch.noise = static_cast<int16_t *>(malloc(size_t(width) * 3 * sizeof(int16_t)));
         if (!scratch.noise || film_noise_rows_create(&scratch.noiseRows, &plan->noise) != 0)
             return -2;
@@ -39,6 +46,12 @@ void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
     unsigned char *target = plan->destination + size_t(ctx->height - 1 - y) * ctx->stride;
     const unsigned char *source = ctx->inPlace ? target
                                                : ctx->state->source + size_t(y) * ctx->stride;
+    // In place the look overwrites the original, which the blend still needs.
+    const unsigned char *original = source;
+    if (plan->blends && ctx->inPlace) {
+        memcpy(scratch->original, source, size_t(width) * 3);
+        original = scratch->original;
+    }
     if (plan->hasGrain) {
         film_noise_row(&plan->noise, &scratch->noiseRows, y, scratch->noise);
         film_grain_row(plan->gains, scratch->noise, plan->hasTable ? plan->table : nullptr, source,
@@ -48,6 +61,8 @@ void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
     } else if (!ctx->inPlace) {
         memcpy(target, source, size_t(width) * 3);
     }
+    if (plan->blends)
+        film_blend_row(target, original, width * 3, plan->blendWeight);
     if (!ctx->inPlace)
         memcpy(target + 3 * width, source + 3 * width, size_t(ctx->stride - 3 * width));
 }
@@ -65,6 +80,8 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
         return -1;
     plan->ctx = ctx;
     plan->destination = destination;
+    plan->blends = film_strength_blends(state);
+    plan->blendWeight = film_strength_weight(state->strength);
     plan->scratchCount = threadCount < 1 ? 1 : (threadCount > height ? height : threadCount);
 
     plan->hasGrain = state->grain != 0 && state->grainTable.filled;
@@ -116,6 +133,7 @@ void film_run_release(FilmRunPlan *plan)
         for (int s = 0; s < plan->scratchCount; ++s) {
             film_noise_rows_release(&plan->scratch[s].noiseRows);
             free(plan->scratch[s].noise);
+            free(plan->scratch[s].original);
         }
         free(plan->scratch);
     }

@@ -15,6 +15,7 @@ struct FilmRunScratch
 {
     FilmNoiseRows noiseRows;
     int16_t *noise; // one noise row
+    unsigned char *original; // in place with a blend: the row as it was, before the look
 };
 
 struct FilmRunPlan
@@ -26,6 +27,8 @@ struct FilmRunPlan
     unsigned char *gains; // the grain table, padded for the wide reads of the fast kernels
     int hasTable;
     FilmPackedTable *table;
+    int blends; // a strength below 100
+    int blendWeight; // the look's weight in 1/256
     int scratchCount;
     FilmRunScratch *scratch;
 };

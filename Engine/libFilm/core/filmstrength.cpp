@@ -1,0 +1,32 @@
+#include "filmstrength.h"
+
+#include "targetclones.h"
+
+int film_set_strength(FilmState *state, int strength)
+{
+    if (!state || strength < 0 || strength > FILM_STRENGTH_FULL)
+        return -1;
+    state->strength = strength;
+    return 0;
+}
+
+int film_strength_blends(const FilmState *state)
+{
+    return state->strength < FILM_STRENGTH_FULL;
+}
+
+int film_strength_weight(int strength)
+{
+    return (strength * FILM_STRENGTH_WEIGHT_ONE + FILM_STRENGTH_FULL / 2) / FILM_STRENGTH_FULL;
+}
+
+// Plain integer arithmetic: every version the compiler makes of it gives the same bytes.
+CLONES_FOR_AVX2
+void film_blend_row(unsigned char *row, const unsigned char *original, int bytes, int weight)
+{
+    const int originalWeight = FILM_STRENGTH_WEIGHT_ONE - weight;
+    constexpr int half = FILM_STRENGTH_WEIGHT_ONE / 2;
+    for (int i = 0; i < bytes; ++i)
+        row[i] = static_cast<unsigned char>((row[i] * weight + original[i] * originalWeight + half)
+                                            >> FILM_STRENGTH_WEIGHT_SHIFT);
+}
