@@ -1,5 +1,6 @@
 // The fast run (row by row, packed table, SIMD, threads) against the plain reference run.
 
+#include "filmblendkernels.h"
 #include "filmrunthreads.h"
 #include "filmcolor.h"
 #include "filmconstants.h"
@@ -9,11 +10,13 @@
 #include "filmtablekernels.h"
 #include "filmrun.h"
 #include "filmstore.h"
+#include "filmstrength.h"
 #include "syntheticstore.h"
 
 #include <QtTest>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -150,6 +153,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void kernelsAgreeOnEveryPixel();
+    void blendKernelsAgreeOnEveryWeight();
     void sameBytesAsTheReference_data();
     void sameBytesAsTheReference();
     void refusesAnotherGeometry();
@@ -225,6 +229,47 @@ void tst_FilmRun::kernelsAgreeOnEveryPixel()
         }
         film_set_simd(FILM_SIMD_AVX512);
     }
+}
+
+// Every weight a strength can give, over rows of every length up to a few vectors and one long
+// odd row, with every pair of byte values met somewhere.
+void tst_FilmRun::blendKernelsAgreeOnEveryWeight()
+{
+    for (int weight = 0; weight <= FILM_STRENGTH_WEIGHT_ONE; ++weight) {
+        for (int bytes : { 1, 2, 31, 32, 33, 63, 64, 65, 100, 191, 12297 }) {
+            std::vector<unsigned char> look(static_cast<size_t>(bytes));
+            std::vector<unsigned char> original(static_cast<size_t>(bytes));
+            for (int i = 0; i < bytes; ++i) {
+                look[i] = static_cast<unsigned char>(mix(uint32_t(i * 7 + weight)) & 0xFF);
+                original[i] = static_cast<unsigned char>((i + weight * 3) & 0xFF);
+            }
+            std::vector<unsigned char> expected = look;
+            film_blend_row(expected.data(), original.data(), bytes, weight);
+            for (FilmSimd simd : runnableSimd()) {
+                film_set_simd(simd);
+                std::vector<unsigned char> blended = look;
+                film_blend_row_fast(blended.data(), original.data(), bytes, weight);
+                QVERIFY2(firstDifference(blended, expected).isEmpty(),
+                         qPrintable(QStringLiteral("%1, weight %2, %3 bytes: %4")
+                                        .arg(film_simd_name(simd))
+                                        .arg(weight)
+                                        .arg(bytes)
+                                        .arg(firstDifference(blended, expected))));
+            }
+        }
+    }
+    film_set_simd(FILM_SIMD_AVX512);
+    // The plain loop against the formula itself.
+    const unsigned char look[] = { 0, 255, 200, 17 };
+    const unsigned char original[] = { 255, 0, 100, 17 };
+    unsigned char row[4];
+    memcpy(row, look, 4);
+    film_blend_row(row, original, 4, film_strength_weight(37));
+    QCOMPARE(film_strength_weight(37), 95);
+    QCOMPARE(int(row[0]), (0 * 95 + 255 * 161 + 128) >> 8);
+    QCOMPARE(int(row[1]), (255 * 95 + 0 * 161 + 128) >> 8);
+    QCOMPARE(int(row[2]), (200 * 95 + 100 * 161 + 128) >> 8);
+    QCOMPARE(int(row[3]), 17);
 }
 
 void tst_FilmRun::sameBytesAsTheReference_data()

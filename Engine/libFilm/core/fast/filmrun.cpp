@@ -1,5 +1,6 @@
 #include "filmrun.h"
 
+#include "filmblendkernels.h"
 #include "filmcolor.h"
 #include "filmcontext.h"
 #include "filmgrain.h"
@@ -62,7 +63,7 @@ void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
         memcpy(target, source, size_t(width) * 3);
     }
     if (plan->blends)
-        film_blend_row(target, original, width * 3, plan->blendWeight);
+        film_blend_row_fast(target, original, width * 3, plan->blendWeight);
     if (!ctx->inPlace)
         memcpy(target + 3 * width, source + 3 * width, size_t(ctx->stride - 3 * width));
 }
