@@ -2,10 +2,13 @@
 
 #include "filmcatalog.h"
 #include "iqeditsession.h"
+#include "qcontinuesslider.h"
 #include "ui_iqfilmprocessingframe.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 
 namespace {
@@ -95,6 +98,7 @@ IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
 {
     ui->setupUi(this);
     fillFixedLists();
+    addStrengthControl();
     scrollPanelWithTheWheel();
     synchroniseWidgets();
     updateEnabled();
@@ -138,6 +142,28 @@ void IQFilmProcessingFrame::fillFixedLists()
     // Grain n is named after the film that owns it.
     for (int grain = 1; grain <= FILM_GRAIN_COUNT; ++grain)
         ui->grainCombo->addItem(tr(profileKey(filmProfileOfGrain(grain))));
+}
+
+void IQFilmProcessingFrame::addStrengthControl()
+{
+    auto *row = new QHBoxLayout;
+    auto *name = new QLabel(tr("IDS_STRENGTH"), this);
+    name->setObjectName(QStringLiteral("strengthLabel"));
+    strengthValueLabel = new QLabel(this);
+    strengthValueLabel->setObjectName(QStringLiteral("strengthValueLabel"));
+    strengthValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(name);
+    row->addWidget(strengthValueLabel);
+    strengthSlider = new QContinuesSlider(this);
+    strengthSlider->setObjectName(QStringLiteral("strengthSlider"));
+    strengthSlider->setRange(0, 100);
+    strengthSlider->setPageStep(10);
+    // Unlike the panel's other sliders it works from the keyboard too.
+    strengthSlider->setFocusPolicy(Qt::StrongFocus);
+    ui->verticalLayout_4->addLayout(row);
+    ui->verticalLayout_4->addWidget(strengthSlider);
+    connect(strengthSlider, &QContinuesSlider::valueChanged, this,
+            &IQFilmProcessingFrame::strengthChanged);
 }
 
 int IQFilmProcessingFrame::grainListIndex(int grainChoice)
@@ -275,6 +301,11 @@ void IQFilmProcessingFrame::on_sizeSlider_valueChanged(int value)
     changeLook([size](IQFilmEngineParam *look) { look->size = size; });
 }
 
+void IQFilmProcessingFrame::strengthChanged(int percent)
+{
+    changeLook([percent](IQFilmEngineParam *look) { look->strength = percent; });
+}
+
 void IQFilmProcessingFrame::on_restoreButton_clicked()
 {
     if (editable())
@@ -323,6 +354,8 @@ void IQFilmProcessingFrame::synchroniseWidgets()
     ui->intensityValueLabel->setText(QString::asprintf("%d", look.intensity));
     const double size = session ? session->appliedGrainSize()
                                 : filmAppliedGrainSize(look, FILM_DEFAULT_GRAIN_SIZE);
+    strengthSlider->setValue(look.strength, true);
+    strengthValueLabel->setText(QString::asprintf("%d %%", look.strength));
     ui->sizeSlider->setValue(int(size * 10 + 0.5), true);
     ui->sizeVauleLabel->setText(QString::asprintf("%.2f", size));
     updateEnabled();
@@ -336,7 +369,7 @@ void IQFilmProcessingFrame::updateEnabled()
          { static_cast<QWidget *>(ui->colorProfileCombo), static_cast<QWidget *>(ui->contrastCombo),
            static_cast<QWidget *>(ui->saturationCombo), static_cast<QWidget *>(ui->specialCombo),
            static_cast<QWidget *>(ui->grainCombo), static_cast<QWidget *>(ui->intensitySlider),
-           static_cast<QWidget *>(ui->sizeSlider) })
+           static_cast<QWidget *>(ui->sizeSlider), static_cast<QWidget *>(strengthSlider) })
         widget->setEnabled(enabled);
     ui->colorProfileFilmCombo->setEnabled(enabled
                                           && filmFamilyOfProfile(settings().profile) != Original);

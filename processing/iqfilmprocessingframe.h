@@ -10,6 +10,9 @@ namespace Ui {
 class IQFilmProcessingFrame;
 }
 
+class QContinuesSlider;
+class QLabel;
+
 // The panel where the user builds a film look: family and film, contrast, saturation and
 // toning levels, a grain with its intensity and size, and Restore. It shows the look of the
 // photo's edit session and turns every accepted change into a new look of that session (one
@@ -50,9 +53,11 @@ private slots:
     void on_specialCombo_currentIndexChanged(int index);
     void on_colorProfileFilmCombo_currentIndexChanged(int index);
     void on_restoreButton_clicked();
+    void strengthChanged(int percent);
 
 private:
     void fillFixedLists();
+    void addStrengthControl();
     void scrollPanelWithTheWheel();
     void rebuildFilmList(int family, int selected);
     void synchroniseWidgets();
@@ -64,6 +69,9 @@ private:
     void setLevel(int IQFilmEngineParam::*field, int level);
 
     Ui::IQFilmProcessingFrame *ui;
+    // How much of the look lies over the photo, under the film lists.
+    QLabel *strengthValueLabel;
+    QContinuesSlider *strengthSlider;
     bool hasPicture = false;
     int listedFamily = -1; // the family whose films the film list holds
     QMetaObject::Connection sessionConnection;

@@ -1,3 +1,4 @@
+#include "applyparam.h"
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
@@ -73,6 +74,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void writesTheEnginesExactResult();
+    void strengthBlendsTheLookAway_data();
+    void strengthBlendsTheLookAway();
     void orientationIsAppliedAndAlphaKept();
     void failedInputsDoNotStopTheOthers();
     void severalInputsSideBySideGiveTheSameBytes();
@@ -121,6 +124,7 @@ void tst_TintreelCli::usageErrors_data()
     QTest::newRow("grain 24") << QStringList { "--grain", "24" } << "--grain";
     QTest::newRow("intensity 201") << QStringList { "--intensity", "201" } << "--intensity";
     QTest::newRow("grain size 9") << QStringList { "--grain-size", "9" } << "--grain-size";
+    QTest::newRow("strength 101") << QStringList { "--strength", "101" } << "--strength";
     QTest::newRow("quality 101") << QStringList { "--quality", "101" } << "--quality";
     QTest::newRow("format gif") << QStringList { "--format", "gif" } << "--format";
     QTest::newRow("output suffix gif") << QStringList { "-o", "OUT.gif" } << "--output";
@@ -169,6 +173,50 @@ void tst_TintreelCli::writesTheEnginesExactResult()
     QCOMPARE(written.size(), source.size());
     QVERIFY(written == expected);
     QVERIFY(written != source); // the grain shows even with placeholder colour tables
+}
+
+void tst_TintreelCli::strengthBlendsTheLookAway_data()
+{
+    QTest::addColumn<int>("strength");
+    QTest::newRow("0") << 0;
+    QTest::newRow("40") << 40;
+    QTest::newRow("100") << 100;
+}
+
+// The engine's blend of the look with the photo, as the engine gives it; 100 is the look as
+// without the option, and 0 the photo itself.
+void tst_TintreelCli::strengthBlendsTheLookAway()
+{
+    QFETCH(int, strength);
+    const QStringList look { "--film", "19", "--contrast", "2", "--grain", "film" };
+    const QString full = dir->filePath("full.png");
+    const QString blended = dir->filePath("blended.png");
+    QCOMPARE(runCli(look + QStringList { photo, "-o", full }).exitCode, 0);
+    QCOMPARE(
+        runCli(look + QStringList { "--strength", QString::number(strength), photo, "-o", blended })
+            .exitCode,
+        0);
+    const QImage source = readOriented(photo);
+    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
+    IQFilmEngineParam param;
+    param.profile = 19;
+    param.contrast = 2;
+    param.strength = strength;
+    QCOMPARE(applyParam(engine, param), 0);
+    QCOMPARE(engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
+    QImage expected = source;
+    QVERIFY(copyBGRIntoImage(*bgr, &expected));
+    const QImage written = QImage(blended).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(written == expected);
+    if (strength == 100)
+        QVERIFY(written == QImage(full).convertToFormat(QImage::Format_ARGB32));
+    if (strength == 0)
+        QVERIFY(written == source);
+    if (strength == 40)
+        QVERIFY(written != source
+                && written != QImage(full).convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_TintreelCli::orientationIsAppliedAndAlphaKept()

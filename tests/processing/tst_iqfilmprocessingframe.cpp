@@ -53,6 +53,7 @@ private slots:
     void withoutSessionNothingHappens();
     void unreadablePhotoCannotBeEdited();
     void wheelOverAListScrollsThePanel();
+    void strengthWorksFromTheKeyboard();
     void adjustingFrameThumbnailAndSave();
 
 private:
@@ -190,6 +191,8 @@ void tst_IQFilmProcessingFrame::changeIsOneUndoableStep_data()
     QTest::newRow("the intensity shown") << "intensitySlider" << 100 << false;
     QTest::newRow("new size") << "sizeSlider" << 35 << true;
     QTest::newRow("the size shown") << "sizeSlider" << 10 << false;
+    QTest::newRow("new strength") << "strengthSlider" << 40 << true;
+    QTest::newRow("the strength shown") << "strengthSlider" << 100 << false;
 }
 
 void tst_IQFilmProcessingFrame::changeIsOneUndoableStep()
@@ -215,6 +218,9 @@ void tst_IQFilmProcessingFrame::changeIsOneUndoableStep()
 
 void tst_IQFilmProcessingFrame::labelsShowTheValues()
 {
+    slider("strengthSlider")->setValue(65);
+    QCOMPARE(panel->findChild<QLabel *>("strengthValueLabel")->text(), QStringLiteral("65 %"));
+    QCOMPARE(look().strength, 65);
     slider("intensitySlider")->setValue(7);
     QCOMPARE(panel->findChild<QLabel *>("intensityValueLabel")->text(), QStringLiteral("7"));
     QCOMPARE(look().intensity, 7);
@@ -341,6 +347,23 @@ void tst_IQFilmProcessingFrame::wheelOverAListScrollsThePanel()
     turn(contrast);
     QCOMPARE(contrast->currentIndex(), 1);
     QCOMPARE(look().contrast, 1);
+}
+
+void tst_IQFilmProcessingFrame::strengthWorksFromTheKeyboard()
+{
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QContinuesSlider *strength = slider("strengthSlider");
+    strength->setFocus();
+    QVERIFY(QTest::qWaitFor([strength] { return strength->hasFocus(); }));
+    QTest::keyClick(strength, Qt::Key_Left);
+    QCOMPARE(look().strength, 99);
+    QTest::keyClick(strength, Qt::Key_PageDown);
+    QCOMPARE(look().strength, 89);
+    QTest::keyClick(strength, Qt::Key_Home);
+    QCOMPARE(look().strength, 0);
+    session->undo();
+    QCOMPARE(strength->value(), 89); // each key one step of the look's history
 }
 
 void tst_IQFilmProcessingFrame::adjustingFrameThumbnailAndSave()

@@ -20,6 +20,7 @@ Applies a film look to photos.
   --intensity 0..%1     grain intensity (default %2)
   --grain-size %3..%4  default: the engine's picture-size factor, as in the application
                          until its size slider is moved
+  --strength 0..100      how much of the look lies over the photo, in percent (default 100)
   --list                 the films (number, family, name, own grain), levels and grains
   --contact-sheet        write one input through every film as a labelled grid to --output
                          (grain only with an explicit --grain)
@@ -60,6 +61,7 @@ CliOptionParser::CliOptionParser()
         { "grain", "", "GRAIN" },
         { "intensity", "", "VALUE" },
         { "grain-size", "", "SIZE" },
+        { "strength", "", "PERCENT" },
         { "list", "" },
         { "contact-sheet", "" },
         { "sheet-levels", "" },
@@ -154,6 +156,9 @@ bool CliOptionParser::readOptionValues()
         return fail(QStringLiteral("--intensity: '%1' is not a whole number from 0 to %2")
                         .arg(parser.value("intensity"))
                         .arg(FILM_MAX_GRAIN_INTENSITY));
+    if (parser.isSet("strength") && !readInteger(parser.value("strength"), 0, 100, &look.strength))
+        return fail(QStringLiteral("--strength: '%1' is not a whole number from 0 to 100")
+                        .arg(parser.value("strength")));
     if (parser.isSet("grain-size")) {
         bool ok = false;
         const double size = parser.value("grain-size").toDouble(&ok);

@@ -31,6 +31,8 @@ ContactSheet::ContactSheet(const CliSettings &settings, bool withLevels) : base(
     // --grain puts it on the sheet.
     if (!base.grainGiven)
         base.look.grain = FILM_GRAIN_NONE;
+    // The sheet shows each film itself: its tiles are at full strength.
+    base.look.strength = IQFilmEngineParam().strength;
     planTiles(withLevels);
 }
 
