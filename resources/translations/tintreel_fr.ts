@@ -269,6 +269,10 @@
         <source>IDS_CROSS_PROCESSD_FILM_2</source>
         <translation>Fuji Superia 200</translation>
     </message>
+    <message>
+        <source>IDS_STRENGTH</source>
+        <translation>Force</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>
