@@ -49,6 +49,13 @@ const char *const specialKeys[] = {
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_SPECIAL_7"),
 };
 
+const char *const filmFormatKeys[FILM_FORMAT_COUNT + 1] = {
+    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_FORMAT_AUTOMATIC"),
+    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_FORMAT_35MM"),
+    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_FORMAT_6X6"),
+    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_FORMAT_4X5"),
+};
+
 const char *const grainModeKeys[] = {
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_GRAIN_1"), // no grain
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_GRAIN_2"), // the film's own
@@ -99,6 +106,7 @@ IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
     ui->setupUi(this);
     fillFixedLists();
     addStrengthControl();
+    addFilmFormatControl();
     scrollPanelWithTheWheel();
     synchroniseWidgets();
     updateEnabled();
@@ -164,6 +172,22 @@ void IQFilmProcessingFrame::addStrengthControl()
     ui->verticalLayout_4->addWidget(strengthSlider);
     connect(strengthSlider, &QContinuesSlider::valueChanged, this,
             &IQFilmProcessingFrame::strengthChanged);
+}
+
+void IQFilmProcessingFrame::addFilmFormatControl()
+{
+    auto *name = new QLabel(tr("IDS_FILM_FORMAT"), this);
+    name->setObjectName(QStringLiteral("filmFormatLabel"));
+    filmFormatCombo = new QComboBox(this);
+    filmFormatCombo->setObjectName(QStringLiteral("filmFormatCombo"));
+    // Index = FilmFormat.
+    for (const char *key : filmFormatKeys)
+        filmFormatCombo->addItem(tr(key));
+    const int sizeAt = ui->verticalLayout_2->indexOf(ui->verticalLayout_3);
+    ui->verticalLayout_2->insertWidget(sizeAt, name);
+    ui->verticalLayout_2->insertWidget(sizeAt + 1, filmFormatCombo);
+    connect(filmFormatCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &IQFilmProcessingFrame::filmFormatChanged);
 }
 
 int IQFilmProcessingFrame::grainListIndex(int grainChoice)
@@ -294,9 +318,9 @@ void IQFilmProcessingFrame::on_intensitySlider_valueChanged(int value)
 
 void IQFilmProcessingFrame::on_sizeSlider_valueChanged(int value)
 {
-    // The size already applied, a picture's own size factor included, is no change.
+    // The size shown is no change.
     const double size = value / 10.0;
-    if (!editable() || size == session->appliedGrainSize())
+    if (!editable() || size == shownGrainSize())
         return;
     changeLook([size](IQFilmEngineParam *look) { look->size = size; });
 }
@@ -304,6 +328,13 @@ void IQFilmProcessingFrame::on_sizeSlider_valueChanged(int value)
 void IQFilmProcessingFrame::strengthChanged(int percent)
 {
     changeLook([percent](IQFilmEngineParam *look) { look->strength = percent; });
+}
+
+void IQFilmProcessingFrame::filmFormatChanged(int index)
+{
+    if (index < 0)
+        return;
+    changeLook([index](IQFilmEngineParam *look) { look->filmFormat = index; });
 }
 
 void IQFilmProcessingFrame::on_restoreButton_clicked()
@@ -352,13 +383,24 @@ void IQFilmProcessingFrame::synchroniseWidgets()
     ui->grainCombo->setCurrentIndex(grainListIndex(look.grain));
     ui->intensitySlider->setValue(look.intensity, true);
     ui->intensityValueLabel->setText(QString::asprintf("%d", look.intensity));
-    const double size = session ? session->appliedGrainSize()
-                                : filmAppliedGrainSize(look, FILM_DEFAULT_GRAIN_SIZE);
+    const double size = shownGrainSize();
+    {
+        const QSignalBlocker quiet(filmFormatCombo);
+        filmFormatCombo->setCurrentIndex(look.filmFormat);
+    }
     strengthSlider->setValue(look.strength, true);
     strengthValueLabel->setText(QString::asprintf("%d %%", look.strength));
     ui->sizeSlider->setValue(int(size * 10 + 0.5), true);
     ui->sizeVauleLabel->setText(QString::asprintf("%.2f", size));
     updateEnabled();
+}
+
+double IQFilmProcessingFrame::shownGrainSize() const
+{
+    const IQFilmEngineParam look = settings();
+    if (look.filmFormat != FILM_FORMAT_NONE && session)
+        return session->appliedGrainSize();
+    return look.size == FILM_GRAIN_SIZE_OF_PICTURE ? FILM_DEFAULT_GRAIN_SIZE : look.size;
 }
 
 void IQFilmProcessingFrame::updateEnabled()
@@ -369,8 +411,10 @@ void IQFilmProcessingFrame::updateEnabled()
          { static_cast<QWidget *>(ui->colorProfileCombo), static_cast<QWidget *>(ui->contrastCombo),
            static_cast<QWidget *>(ui->saturationCombo), static_cast<QWidget *>(ui->specialCombo),
            static_cast<QWidget *>(ui->grainCombo), static_cast<QWidget *>(ui->intensitySlider),
-           static_cast<QWidget *>(ui->sizeSlider), static_cast<QWidget *>(strengthSlider) })
+           static_cast<QWidget *>(strengthSlider), static_cast<QWidget *>(filmFormatCombo) })
         widget->setEnabled(enabled);
+    // A film format sizes the grain itself.
+    ui->sizeSlider->setEnabled(enabled && settings().filmFormat == FILM_FORMAT_NONE);
     ui->colorProfileFilmCombo->setEnabled(enabled
                                           && filmFamilyOfProfile(settings().profile) != Original);
 }

@@ -10,6 +10,7 @@ namespace Ui {
 class IQFilmProcessingFrame;
 }
 
+class QComboBox;
 class QContinuesSlider;
 class QLabel;
 
@@ -54,10 +55,15 @@ private slots:
     void on_colorProfileFilmCombo_currentIndexChanged(int index);
     void on_restoreButton_clicked();
     void strengthChanged(int percent);
+    void filmFormatChanged(int index);
 
 private:
     void fillFixedLists();
     void addStrengthControl();
+    void addFilmFormatControl();
+    // The grain size the label shows: the film format's, which the engine uses; without a
+    // format the size set, and 1.00 while the picture's own size factor is used.
+    double shownGrainSize() const;
     void scrollPanelWithTheWheel();
     void rebuildFilmList(int family, int selected);
     void synchroniseWidgets();
@@ -72,6 +78,8 @@ private:
     // How much of the look lies over the photo, under the film lists.
     QLabel *strengthValueLabel;
     QContinuesSlider *strengthSlider;
+    // Which film format the grain is sized for, above the grain size.
+    QComboBox *filmFormatCombo;
     bool hasPicture = false;
     int listedFamily = -1; // the family whose films the film list holds
     QMetaObject::Connection sessionConnection;

@@ -44,7 +44,8 @@ double IQEditSession::pictureGrainSize() const
 
 double IQEditSession::appliedGrainSize() const
 {
-    return filmAppliedGrainSize(currentLook, pictureGrainSize());
+    return filmAppliedGrainSize(currentLook, pictureGrainSize(),
+                                size.isEmpty() ? 0 : qMax(size.width(), size.height()));
 }
 
 void IQEditSession::setLook(const IQFilmEngineParam &look)

@@ -17,7 +17,9 @@ int applyParam(IQFilmEngine &engine, const IQFilmEngineParam &param)
     keep(engine.setSaturation(param.saturation));
     keep(engine.setSpecial(param.special));
     keep(engine.setGrainIntensity(param.intensity));
-    keep(engine.setGrainSize(filmAppliedGrainSize(param, engine.param().sizeFactorLow)));
+    const IQFilmEngineParam source = engine.param();
+    keep(engine.setGrainSize(
+        filmAppliedGrainSize(param, source.sizeFactorLow, source.pictureLongEdge)));
     keep(engine.setGrain(filmAppliedGrain(param)));
     keep(engine.setStrength(param.strength));
     return firstFailure;

@@ -3,6 +3,9 @@
 #include "filmconstants.h"
 #include "filmcontext.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const FilmFamilyInfo families[FILM_FAMILY_COUNT] = {
@@ -136,9 +139,36 @@ int filmAppliedGrain(const IQFilmEngineParam &param)
     return param.grain >= 1 && param.grain <= FILM_GRAIN_COUNT ? param.grain : 0;
 }
 
-double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor)
+double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor, int longEdge)
 {
+    if (param.filmFormat != FILM_FORMAT_NONE)
+        return filmFormatGrainSize(param.filmFormat, longEdge);
     return param.size == FILM_GRAIN_SIZE_OF_PICTURE ? pictureFactor : param.size;
+}
+
+double filmFormatLongEdgeMillimetres(int format)
+{
+    switch (format) {
+    case FILM_FORMAT_35MM:
+        return 36.0;
+    case FILM_FORMAT_6X6:
+        return 56.0;
+    case FILM_FORMAT_4X5:
+        return 127.0;
+    }
+    return 0.0;
+}
+
+double filmFormatGrainSize(int format, int longEdge)
+{
+    const double millimetres = filmFormatLongEdgeMillimetres(format);
+    if (millimetres <= 0 || longEdge <= 0)
+        return 0.0;
+    // 5.0 for 4000 pixels over 36 mm: 0.045 of a pixel per millimetre, rounded to the grain
+    // slider's tenths so that the size shown is the size used.
+    constexpr double SIZE_PER_PIXEL_PER_MM = 5.0 * 36.0 / 4000.0;
+    const double size = std::round(longEdge / millimetres * SIZE_PER_PIXEL_PER_MM * 10) / 10;
+    return std::clamp(size, FILM_MIN_GRAIN_SIZE, FILM_SIZE_FACTOR_MAX);
 }
 
 double filmPictureGrainSize(int width, int height)

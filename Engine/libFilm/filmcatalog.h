@@ -50,8 +50,18 @@ int filmOwnGrainOfProfile(int profile);
 // The grain the engine applies for a record: none, the film's own, or the grain chosen.
 int filmAppliedGrain(const IQFilmEngineParam &param);
 
-// The grain size the engine uses for a record on a picture whose own size factor is given.
-double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor);
+// The grain size the engine uses for a record on a picture whose longer side is `longEdge`
+// pixels and whose own size factor is `pictureFactor`: the format's, the record's, or the
+// picture's own.
+double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor, int longEdge);
+
+// The grain size of a film format for a picture whose longer side is `longEdge` pixels: the
+// picture's pixels per millimetre of the format's long edge, scaled so that a 35 mm frame of
+// 4000 pixels gets the size such a picture starts with (5.0), within the engine's sizes 1.0 to
+// 10.0. 0 for FILM_FORMAT_NONE.
+double filmFormatGrainSize(int format, int longEdge);
+// The format's long edge in millimetres; 0 for none or out of range.
+double filmFormatLongEdgeMillimetres(int format);
 
 // The grain size a picture of this size starts with: the picture-size factor of the engine's
 // low scale.

@@ -54,6 +54,7 @@ void IQFilmEngine::recordGeometry(int result, int width, int height)
         param.sizeFactorHigh = film_size_factor(longerSide, FILM_SIZE_SCALE_HIGH);
         param.sizeFactorMid = film_size_factor(longerSide, FILM_SIZE_SCALE_MID);
         param.size = param.sizeFactorLow;
+        param.pictureLongEdge = longerSide;
     }
     ownParam = param;
 }

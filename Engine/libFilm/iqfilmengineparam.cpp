@@ -11,7 +11,8 @@ bool IQFilmEngineParam::isDefault() const
 bool IQFilmEngineParam::operator==(const IQFilmEngineParam &other) const
 {
     return profile == other.profile && grain == other.grain && intensity == other.intensity
-        && size == other.size && sizeFactorLow == other.sizeFactorLow
+        && size == other.size && filmFormat == other.filmFormat
+        && sizeFactorLow == other.sizeFactorLow && pictureLongEdge == other.pictureLongEdge
         && sizeFactorHigh == other.sizeFactorHigh && sizeFactorMid == other.sizeFactorMid
         && contrast == other.contrast && saturation == other.saturation && special == other.special
         && strength == other.strength;

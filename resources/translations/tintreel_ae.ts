@@ -273,6 +273,26 @@
         <source>IDS_STRENGTH</source>
         <translation>قوة التأثير</translation>
     </message>
+    <message>
+        <source>IDS_FILM_FORMAT</source>
+        <translation>مقاس الفيلم</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_AUTOMATIC</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_35MM</source>
+        <translation>35 مم</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_6X6</source>
+        <translation>6×6 سم</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_4X5</source>
+        <translation>4×5 بوصة</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>

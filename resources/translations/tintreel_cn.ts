@@ -273,6 +273,26 @@
         <source>IDS_STRENGTH</source>
         <translation>效果强度</translation>
     </message>
+    <message>
+        <source>IDS_FILM_FORMAT</source>
+        <translation>胶片画幅</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_AUTOMATIC</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_35MM</source>
+        <translation>35 毫米</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_6X6</source>
+        <translation>6×6 厘米</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_4X5</source>
+        <translation>4×5 英寸</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>

@@ -273,6 +273,26 @@
         <source>IDS_STRENGTH</source>
         <translation>Styrke</translation>
     </message>
+    <message>
+        <source>IDS_FILM_FORMAT</source>
+        <translation>Filmformat</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_AUTOMATIC</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_35MM</source>
+        <translation>35 mm</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_6X6</source>
+        <translation>6×6 cm</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_4X5</source>
+        <translation>4×5 tommer</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>

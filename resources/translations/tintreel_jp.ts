@@ -273,6 +273,26 @@
         <source>IDS_STRENGTH</source>
         <translation>効果の強さ</translation>
     </message>
+    <message>
+        <source>IDS_FILM_FORMAT</source>
+        <translation>フィルムフォーマット</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_AUTOMATIC</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_35MM</source>
+        <translation>35mm</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_6X6</source>
+        <translation>6×6cm</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_4X5</source>
+        <translation>4×5インチ</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>

@@ -273,6 +273,26 @@
         <source>IDS_STRENGTH</source>
         <translation>Сила эффекта</translation>
     </message>
+    <message>
+        <source>IDS_FILM_FORMAT</source>
+        <translation>Формат плёнки</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_AUTOMATIC</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_35MM</source>
+        <translation>35 мм</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_6X6</source>
+        <translation>6×6 см</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT_4X5</source>
+        <translation>4×5 дюйма</translation>
+    </message>
 </context>
 <context>
     <name>IQWizardFrame</name>

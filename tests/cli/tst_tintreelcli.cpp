@@ -76,6 +76,7 @@ private slots:
     void writesTheEnginesExactResult();
     void strengthBlendsTheLookAway_data();
     void strengthBlendsTheLookAway();
+    void filmFormatSizesTheGrain();
     void orientationIsAppliedAndAlphaKept();
     void failedInputsDoNotStopTheOthers();
     void severalInputsSideBySideGiveTheSameBytes();
@@ -125,6 +126,7 @@ void tst_TintreelCli::usageErrors_data()
     QTest::newRow("intensity 201") << QStringList { "--intensity", "201" } << "--intensity";
     QTest::newRow("grain size 9") << QStringList { "--grain-size", "9" } << "--grain-size";
     QTest::newRow("strength 101") << QStringList { "--strength", "101" } << "--strength";
+    QTest::newRow("film format 8x10") << QStringList { "--film-format", "8x10" } << "--film-format";
     QTest::newRow("quality 101") << QStringList { "--quality", "101" } << "--quality";
     QTest::newRow("format gif") << QStringList { "--format", "gif" } << "--format";
     QTest::newRow("output suffix gif") << QStringList { "-o", "OUT.gif" } << "--output";
@@ -217,6 +219,37 @@ void tst_TintreelCli::strengthBlendsTheLookAway()
     if (strength == 40)
         QVERIFY(written != source
                 && written != QImage(full).convertToFormat(QImage::Format_ARGB32));
+}
+
+// --film-format gives the grain the size the format gives the photo's long edge, as the engine
+// does for such a look; a grain size given beside it is the format's to override.
+void tst_TintreelCli::filmFormatSizesTheGrain()
+{
+    // 4000 pixels over the 56 mm of a 6x6 frame: grain size 3.2.
+    const QString wide = dir->filePath("wide.png");
+    QImage picture(4000, 60, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 255, (x >> 4) & 255, y * 4));
+    QVERIFY(picture.save(wide));
+    const QString out = dir->filePath("format.png");
+    QCOMPARE(
+        runCli({ "--film", "19", "--film-format", "6X6", "--grain-size", "7", wide, "-o", out })
+            .exitCode,
+        0);
+    const QImage source = readOriented(wide);
+    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
+    IQFilmEngineParam param;
+    param.profile = 19;
+    param.filmFormat = FILM_FORMAT_6X6;
+    QCOMPARE(applyParam(engine, param), 0);
+    QCOMPARE(engine.param().size, 3.2);
+    QCOMPARE(engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
+    QImage expected = source;
+    QVERIFY(copyBGRIntoImage(*bgr, &expected));
+    QVERIFY(QImage(out).convertToFormat(QImage::Format_ARGB32) == expected);
 }
 
 void tst_TintreelCli::orientationIsAppliedAndAlphaKept()

@@ -47,7 +47,7 @@ private slots:
     void changeIsOneUndoableStep_data();
     void changeIsOneUndoableStep();
     void labelsShowTheValues();
-    void grainSizeStartsAtThePicturesOwn();
+    void grainSizeFollowsTheFilmFormat();
     void restoreOnlyOffTheDefault();
     void panelFollowsUndoAndAnotherSession();
     void withoutSessionNothingHappens();
@@ -229,20 +229,42 @@ void tst_IQFilmProcessingFrame::labelsShowTheValues()
     QCOMPARE(look().size, 8.0);
 }
 
-void tst_IQFilmProcessingFrame::grainSizeStartsAtThePicturesOwn()
+// Without a film format the label shows 1.00 while the engine uses the picture's own size
+// factor, until the slider is moved; a film format sizes the grain from the picture's long edge,
+// and the label then shows the size the engine uses.
+void tst_IQFilmProcessingFrame::grainSizeFollowsTheFilmFormat()
 {
-    // A picture 4000 pixels wide starts with the grain size 5.0 that the engine gives it, and
-    // the panel shows that size, not 1.00.
     const QImage wide = testPicture(4000, 8);
     const std::unique_ptr<IQEditSession> wideSession = readSession(wide);
     panel->setImage(&wide, nullptr);
     panel->setSession(wideSession.get());
-    QCOMPARE(panel->findChild<QLabel *>("sizeVauleLabel")->text(), QStringLiteral("5.00"));
-    QCOMPARE(slider("sizeSlider")->value(), 50);
-    QCOMPARE(wideSession->look().size, FILM_GRAIN_SIZE_OF_PICTURE);
+    auto *label = panel->findChild<QLabel *>("sizeVauleLabel");
+    QCOMPARE(label->text(), QStringLiteral("1.00"));
+    QCOMPARE(slider("sizeSlider")->value(), 10);
+    QCOMPARE(wideSession->appliedGrainSize(), 5.0); // 4000 pixels: the engine's factor
     // Letting go of the slider where it stands is no change.
-    slider("sizeSlider")->setValue(50);
+    slider("sizeSlider")->setValue(10);
     QVERIFY(!wideSession->canUndo());
+
+    const struct
+    {
+        int format;
+        const char *label;
+        double size;
+    } formats[] = { { FILM_FORMAT_35MM, "5.00", 5.0 },
+                    { FILM_FORMAT_6X6, "3.20", 3.2 },
+                    { FILM_FORMAT_4X5, "1.40", 1.4 } };
+    for (const auto &format : formats) {
+        combo("filmFormatCombo")->setCurrentIndex(format.format);
+        QCOMPARE(wideSession->look().filmFormat, format.format);
+        QCOMPARE(label->text(), QLatin1String(format.label));
+        QCOMPARE(wideSession->appliedGrainSize(), format.size);
+        QVERIFY(!slider("sizeSlider")->isEnabled());
+    }
+    combo("filmFormatCombo")->setCurrentIndex(FILM_FORMAT_NONE);
+    QCOMPARE(label->text(), QStringLiteral("1.00"));
+    QVERIFY(slider("sizeSlider")->isEnabled());
+    QCOMPARE(wideSession->appliedGrainSize(), 5.0);
     panel->setSession(nullptr);
 }
 

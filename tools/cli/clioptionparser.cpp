@@ -21,6 +21,9 @@ Applies a film look to photos.
   --grain-size %3..%4  default: the engine's picture-size factor, as in the application
                          until its size slider is moved
   --strength 0..100      how much of the look lies over the photo, in percent (default 100)
+  --film-format 35mm|6x6|4x5   sizes the grain for that film format from the photo's long
+                         edge, so that it keeps its size on the film at any resolution
+                         (instead of --grain-size)
   --list                 the films (number, family, name, own grain), levels and grains
   --contact-sheet        write one input through every film as a labelled grid to --output
                          (grain only with an explicit --grain)
@@ -62,6 +65,7 @@ CliOptionParser::CliOptionParser()
         { "intensity", "", "VALUE" },
         { "grain-size", "", "SIZE" },
         { "strength", "", "PERCENT" },
+        { "film-format", "", "FORMAT" },
         { "list", "" },
         { "contact-sheet", "" },
         { "sheet-levels", "" },
@@ -159,6 +163,8 @@ bool CliOptionParser::readOptionValues()
     if (parser.isSet("strength") && !readInteger(parser.value("strength"), 0, 100, &look.strength))
         return fail(QStringLiteral("--strength: '%1' is not a whole number from 0 to 100")
                         .arg(parser.value("strength")));
+    if (parser.isSet("film-format") && !readFilmFormat(parser.value("film-format")))
+        return false;
     if (parser.isSet("grain-size")) {
         bool ok = false;
         const double size = parser.value("grain-size").toDouble(&ok);
@@ -188,6 +194,24 @@ bool CliOptionParser::readFilm(const QString &value)
     return fail(QStringLiteral("--film: '%1' is neither a film number from 1 to 28 nor a film "
                                "name (see --list)")
                     .arg(value));
+}
+
+bool CliOptionParser::readFilmFormat(const QString &value)
+{
+    static const struct
+    {
+        const char *name;
+        int format;
+    } formats[] = { { "35mm", FILM_FORMAT_35MM },
+                    { "6x6", FILM_FORMAT_6X6 },
+                    { "4x5", FILM_FORMAT_4X5 } };
+    for (const auto &format : formats) {
+        if (value.compare(QLatin1String(format.name), Qt::CaseInsensitive) == 0) {
+            parsed.look.filmFormat = format.format;
+            return true;
+        }
+    }
+    return fail(QStringLiteral("--film-format: '%1' is not 35mm, 6x6 or 4x5").arg(value));
 }
 
 bool CliOptionParser::readLevel(const QString &option, const QString &value, int maximum,

@@ -23,6 +23,7 @@ private:
     bool readFilm(const QString &value);
     bool readLevel(const QString &option, const QString &value, int maximum, int *level);
     bool readGrain(const QString &value);
+    bool readFilmFormat(const QString &value);
     bool readOptionValues();
     bool fail(const QString &message);
 

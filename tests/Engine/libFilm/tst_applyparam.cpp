@@ -30,6 +30,8 @@ private slots:
     void appliedGrain_data();
     void appliedGrain();
     void recordReachesTheEngine();
+    void filmFormatSizesTheGrain_data();
+    void filmFormatSizesTheGrain();
     void defaultRecordUndoesEveryStage();
     void emptyLooksLeaveThePicture_data();
     void emptyLooksLeaveThePicture();
@@ -90,6 +92,42 @@ void tst_ApplyParam::recordReachesTheEngine()
     look.size = FILM_GRAIN_SIZE_OF_PICTURE;
     QCOMPARE(applyParam(wideEngine, look), 0);
     QCOMPARE(wideEngine.param().size, 5.0);
+}
+
+void tst_ApplyParam::filmFormatSizesTheGrain_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("longEdge");
+    QTest::addColumn<double>("size");
+    QTest::newRow("35 mm, 4000 pixels") << int(FILM_FORMAT_35MM) << 4000 << 5.0;
+    // Twice the pixels over the same film: grain twice as many pixels wide, the same on film.
+    QTest::newRow("35 mm, 2000 pixels") << int(FILM_FORMAT_35MM) << 2000 << 2.5;
+    QTest::newRow("35 mm, 6000 pixels") << int(FILM_FORMAT_35MM) << 6000 << 7.5;
+    QTest::newRow("6x6, 4000 pixels") << int(FILM_FORMAT_6X6) << 4000 << 3.2;
+    QTest::newRow("4x5, 4000 pixels") << int(FILM_FORMAT_4X5) << 4000 << 1.4;
+    QTest::newRow("4x5, 1000 pixels: the smallest grain") << int(FILM_FORMAT_4X5) << 1000 << 1.0;
+    QTest::newRow("35 mm, 9000 pixels: the largest grain") << int(FILM_FORMAT_35MM) << 9000 << 10.0;
+}
+
+// A format's grain size from the picture's long edge, and the engine brought to it.
+void tst_ApplyParam::filmFormatSizesTheGrain()
+{
+    QFETCH(int, format);
+    QFETCH(int, longEdge);
+    QFETCH(double, size);
+    QCOMPARE(filmFormatGrainSize(format, longEdge), size);
+    std::vector<unsigned char> pixels(size_t(3) * longEdge * 2, 90);
+    IQFilmEngine engine;
+    QCOMPARE(engine.setSource(pixels.data(), longEdge, 2, 3 * longEdge), 0);
+    IQFilmEngineParam look = lookWith(19, FILM_GRAIN_OF_FILM);
+    look.size = 7.0; // set, but the format decides
+    look.filmFormat = format;
+    QCOMPARE(applyParam(engine, look), 0);
+    QCOMPARE(engine.param().size, size);
+    look.filmFormat = FILM_FORMAT_NONE;
+    QCOMPARE(applyParam(engine, look), 0);
+    QCOMPARE(engine.param().size, 7.0);
+    QCOMPARE(filmFormatGrainSize(FILM_FORMAT_NONE, longEdge), 0.0);
 }
 
 void tst_ApplyParam::defaultRecordUndoesEveryStage()
