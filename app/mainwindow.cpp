@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(editing, &IQEditingFrame::lookChanged, this, &MainWindow::updateActions);
     // The B/A button changes what the menu's check mark says.
     connect(editing, &IQEditingFrame::beforeShownChanged, this, &MainWindow::updateActions);
+    connect(editing, &IQEditingFrame::splitViewChanged, this, &MainWindow::updateActions);
 
     mode = 0;
     createMenus();
@@ -96,6 +97,11 @@ void MainWindow::createMenus()
     beforeAfterAction = view->addAction(tr("IDS_BEFORE_AFTER"), this, &MainWindow::beforeAfter,
                                         QKeySequence(QStringLiteral("Ctrl+B")));
     beforeAfterAction->setCheckable(true);
+    splitViewAction = view->addAction(tr("IDS_SPLIT_VIEW"));
+    splitViewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+    splitViewAction->setCheckable(true);
+    connect(splitViewAction, &QAction::triggered, this,
+            [this](bool on) { editing->setSplitView(on); });
 
     QMenu *help = menuBar()->addMenu(tr("IDS_HELP"));
     help->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp,
@@ -108,8 +114,9 @@ void MainWindow::createMenus()
 
 void MainWindow::updateActions()
 {
-    const QList<QAction *> pictureActions = { saveAsAction, actualSizeAction, fitInAction,
-                                              zoomInAction, zoomOutAction,    beforeAfterAction };
+    const QList<QAction *> pictureActions = { saveAsAction,   actualSizeAction, fitInAction,
+                                              zoomInAction,   zoomOutAction,    beforeAfterAction,
+                                              splitViewAction };
     const QImage *picture = editing ? editing->image() : nullptr;
     undoAction->setEnabled(mode == 1 && editing->canUndo());
     redoAction->setEnabled(mode == 1 && editing->canRedo());
@@ -126,6 +133,8 @@ void MainWindow::updateActions()
     zoomInAction->setEnabled(zoom != ZoomMax);
     zoomOutAction->setEnabled(zoom != ZoomFit);
     beforeAfterAction->setChecked(editing->isBeforeShown());
+    splitViewAction->setEnabled(true);
+    splitViewAction->setChecked(editing->isSplitView());
 }
 
 void MainWindow::showEditingFrameWith(const QStringList &paths)

@@ -16,7 +16,11 @@
 #include "readcancellation.h"
 #include "ui_iqeditingframe.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -38,6 +42,7 @@ constexpr int PATH_ROLE = Qt::UserRole + 2;
 // The photo could not be read: its tile shows its name and a mark, whatever its thumbnail.
 constexpr int UNREADABLE_ROLE = Qt::UserRole + 3;
 constexpr int MARK_SIDE = 56;
+constexpr double SPLIT_KEY_STEP = 0.05;
 // The name drawn in a tile, which the strip shows at 72 of its 120 pixels.
 constexpr int NAME_PIXELS = 20;
 
@@ -134,6 +139,7 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
 
     connect(ui->zoomSlider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
             &IQEditingFrame::zoomSliderValueChanged);
+    addComparisonControls();
     connect(sessions.get(), &IQSessionList::shownChanged, this, &IQEditingFrame::showSession);
     connect(sessions.get(), &IQSessionList::resultReady, this,
             [this](IQEditSession *, const IQBGRData *result) { bgrAlgorithmFinished(result, 0); });
@@ -255,6 +261,7 @@ void IQEditingFrame::showSession(IQEditSession *session)
     ui->zoomSlider->setValue(fitted, true);
     resultShown = false;
     selectShownRow();
+    updateComparisonLabels();
     emit imageChanged(image());
     emit lookChanged();
 }
@@ -295,8 +302,24 @@ void IQEditingFrame::unmarkReadable(int row)
 
 bool IQEditingFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->graphicsView && event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isVisible()
+        && QApplication::activeWindow() == window()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Backslash && !key->isAutoRepeat()
+            && !QApplication::activeModalWidget()) {
+            holdOriginal(type == QEvent::KeyPress);
+            return true;
+        }
+    }
+    if (type == QEvent::Resize
+        && (watched == ui->graphicsView || watched == ui->graphicsView_before)) {
         readFailureLabel->setGeometry(ui->graphicsView->rect());
+        updateComparisonLabels();
+    }
+    // The window going to the background would never see the key come up.
+    if (type == QEvent::WindowDeactivate && watched == window())
+        holdOriginal(false);
     return QFrame::eventFilter(watched, event);
 }
 
@@ -455,6 +478,7 @@ void IQEditingFrame::resizeEvent(QResizeEvent *event)
 void IQEditingFrame::beforeAfter()
 {
     showBeforeView(ui->graphicsView_before->isHidden());
+    updateComparisonLabels();
     emit beforeShownChanged(isBeforeShown());
 }
 
@@ -475,6 +499,96 @@ void IQEditingFrame::showBeforeView(bool shown)
     applyZoomMode(afterController);
     applyZoomMode(beforeController);
     keepBeforeInStep();
+}
+
+void IQEditingFrame::addComparisonControls()
+{
+    afterController->compareWith(beforeController);
+    auto *split = new QPushButton(tr("IDS_SPLIT"), this);
+    split->setObjectName(QStringLiteral("splitButn"));
+    split->setCheckable(true);
+    split->setFont(ui->baButn->font());
+    split->setSizePolicy(ui->baButn->sizePolicy());
+    ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->baButn), split);
+    connect(split, &QPushButton::toggled, this, &IQEditingFrame::setSplitView);
+    // The divider from the keyboard, a twentieth of the picture a step.
+    auto *left = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    auto *right = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(left, &QShortcut::activated, this, [this] { moveSplit(-SPLIT_KEY_STEP); });
+    connect(right, &QShortcut::activated, this, [this] { moveSplit(SPLIT_KEY_STEP); });
+    const auto makeLabel = [this](QWidget *view, const char *name, const QString &text) {
+        auto *label = new QLabel(text, view);
+        label->setObjectName(QLatin1String(name));
+        label->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150); color: white; "
+                                            "padding: 2px 6px; border-radius: 3px;"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        return label;
+    };
+    beforeViewLabel = makeLabel(ui->graphicsView_before, "beforeViewLabel", tr("IDS_LABEL_BEFORE"));
+    afterLeftLabel = makeLabel(ui->graphicsView, "afterLeftLabel", QString());
+    afterRightLabel = makeLabel(ui->graphicsView, "afterRightLabel", tr("IDS_LABEL_AFTER"));
+    ui->graphicsView_before->installEventFilter(this);
+    // The original is held from anywhere in the window, whichever widget has the focus.
+    qApp->installEventFilter(this);
+}
+
+bool IQEditingFrame::isSplitView() const
+{
+    return afterController->isSplit();
+}
+
+void IQEditingFrame::setSplitView(bool on)
+{
+    if (on == isSplitView())
+        return;
+    afterController->setSplit(on);
+    if (auto *split = findChild<QPushButton *>(QStringLiteral("splitButn"))) {
+        const QSignalBlocker quiet(split);
+        split->setChecked(on);
+    }
+    updateComparisonLabels();
+    emit splitViewChanged(on);
+}
+
+void IQEditingFrame::moveSplit(double step)
+{
+    if (isSplitView())
+        afterController->setSplitPosition(afterController->splitPosition() + step);
+}
+
+void IQEditingFrame::holdOriginal(bool held)
+{
+    if (held == holdingOriginal || (held && image()->isNull()))
+        return;
+    holdingOriginal = held;
+    afterController->setShowingOriginal(held);
+    updateComparisonLabels();
+}
+
+void IQEditingFrame::updateComparisonLabels()
+{
+    // The labels say which is which only while two are shown at once, or the original stands
+    // in for the look.
+    const bool picture = !image()->isNull();
+    beforeViewLabel->setVisible(picture && isBeforeShown());
+    QString left;
+    if (holdingOriginal)
+        left = tr("IDS_LABEL_BEFORE");
+    else if (isSplitView())
+        left = tr("IDS_LABEL_BEFORE");
+    else if (isBeforeShown())
+        left = tr("IDS_LABEL_AFTER");
+    afterLeftLabel->setText(left);
+    afterLeftLabel->adjustSize();
+    afterLeftLabel->setVisible(picture && !left.isEmpty());
+    afterRightLabel->adjustSize();
+    afterRightLabel->setVisible(picture && isSplitView() && !holdingOriginal);
+    constexpr int margin = 8;
+    beforeViewLabel->adjustSize();
+    beforeViewLabel->move(margin, margin);
+    afterLeftLabel->move(margin, margin);
+    afterRightLabel->move(ui->graphicsView->width() - afterRightLabel->width() - margin, margin);
 }
 
 void IQEditingFrame::keepBeforeInStep()

@@ -56,6 +56,15 @@ public:
     void zoomFit();
     void zoomActual();
     void beforeAfter();
+    // The split view inside the after view: the original left of a divider, the look right of
+    // it, at the same zoom and scroll; the divider moves by a drag, or by `step` of the
+    // picture's width with moveSplit.
+    void setSplitView(bool on);
+    bool isSplitView() const;
+    void moveSplit(double step);
+    // While the original is held (the backslash key), the after view shows it whole.
+    void holdOriginal(bool held);
+    bool isHoldingOriginal() const { return holdingOriginal; }
 
     // Saves what is on show: the picture with the result of the photo's look (waiting for a run
     // of it still on its way) and the photo's metadata, taken before the save dialog opens.
@@ -96,6 +105,8 @@ signals:
     void lookChanged();
     // The before view was shown or hidden, from the menu or the B/A button.
     void beforeShownChanged(bool shown);
+    // The split view was turned on or off, from the menu or its button.
+    void splitViewChanged(bool on);
 
 public slots:
     void bgrAlgorithmFinished(const IQBGRData *bgrData, int errorCode);
@@ -120,6 +131,8 @@ private:
     void showSession(IQEditSession *session);
     void showReadFailure(IQEditSession *session);
     void markUnreadable(int row);
+    void addComparisonControls();
+    void updateComparisonLabels();
     void unmarkReadable(int row);
     double fitScaleOf(IQImageDisplayController *controller) const;
     void applyZoomMode(IQImageDisplayController *controller);
@@ -136,6 +149,11 @@ private:
     std::unique_ptr<IQSessionList> sessions;
     QProgressIndicator *busyIndicator;
     QLabel *readFailureLabel;
+    // What each part of the views shows while a comparison is on: the original or the look.
+    QLabel *beforeViewLabel;
+    QLabel *afterLeftLabel;
+    QLabel *afterRightLabel;
+    bool holdingOriginal = false;
     ZoomMode mode = ZoomFit;
     double scale = 1.0;
     double fitted = 1.0;

@@ -2,6 +2,7 @@
 
 #include "imageconversion.h"
 #include "smoothshrink.h"
+#include "iqimagepixmapitem.h"
 #include "iqimagescene.h"
 
 #include <QDebug>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,9 +28,15 @@ IQImageDisplayController::IQImageDisplayController(QGraphicsView *view)
     : QObject(nullptr), graphicsView(view), scene(new IQImageScene(nullptr, view))
 {
     scene->clear();
-    pixmapItem = scene->addPixmap(display);
+    pixmapItem = new IQImagePixmapItem(display);
+    scene->addItem(pixmapItem);
     connect(scene, &IQImageScene::scrollValueChanged, this, [this](IQImageScene *, int x, int y) {
         emit controllerScrollValueChanged(this, x, y);
+    });
+    connect(scene, &IQImageScene::dividerDragged, this, [this](double x) {
+        splitFraction = display.width() > 0 ? x / display.width() : 0.5;
+        pixmapItem->setPaintedFrom(x);
+        emit splitPositionChanged(splitFraction);
     });
 }
 
@@ -124,6 +132,46 @@ void IQImageDisplayController::showDisplayPixmap()
     pixmapItem->setPixmap(display);
     // Setting the scene rectangle updates the view's scroll ranges at once.
     scene->setSceneRect(QRectF(display.rect()));
+    updateComparison();
+}
+
+void IQImageDisplayController::compareWith(IQImageDisplayController *original)
+{
+    comparedWith = original;
+    updateComparison();
+}
+
+void IQImageDisplayController::setSplit(bool on)
+{
+    split = on;
+    updateComparison();
+}
+
+void IQImageDisplayController::setSplitPosition(double fraction)
+{
+    splitFraction = std::clamp(fraction, 0.0, 1.0);
+    updateComparison();
+}
+
+void IQImageDisplayController::setShowingOriginal(bool on)
+{
+    showingOriginal = on;
+    updateComparison();
+}
+
+void IQImageDisplayController::updateComparison()
+{
+    if (!comparedWith || (!split && !showingOriginal) || picture.isNull()) {
+        pixmapItem->setPaintedFrom(0);
+        scene->setComparison(nullptr, 0, false);
+        return;
+    }
+    // The original's pixmap at this scale, drawn now if it waits to be; the look is painted
+    // only where the original is not.
+    const QPixmap &original = comparedWith->displayPixmap();
+    const double divider = showingOriginal ? display.width() : splitFraction * display.width();
+    pixmapItem->setPaintedFrom(divider);
+    scene->setComparison(&original, divider, showingOriginal);
 }
 
 void IQImageDisplayController::recentre(QScrollBar *bar, int value, double factor)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class IQImagePixmapItem;
 class IQImageScene;
 class QGraphicsPixmapItem;
 class QGraphicsView;
@@ -51,11 +52,25 @@ public:
     // the other's last scaled pixmap when it is of the same picture and size.
     void shareScaledPixmapsWith(IQImageDisplayController *other);
 
+    // A comparison inside this view with the picture that `original` shows, which the caller
+    // keeps at this view's scale: left of a divider the user drags (split), or whole while
+    // showingOriginal. The divider's place is a fraction 0..1 of the picture's width.
+    void compareWith(IQImageDisplayController *original);
+    void setSplit(bool on);
+    bool isSplit() const { return split; }
+    void setSplitPosition(double fraction);
+    double splitPosition() const { return splitFraction; }
+    void setShowingOriginal(bool on);
+    bool isShowingOriginal() const { return showingOriginal; }
+
 signals:
     void controllerScrollValueChanged(IQImageDisplayController *displayController, int x, int y);
+    // The user dragged the divider.
+    void splitPositionChanged(double fraction);
 
 private:
     void redraw();
+    void updateComparison();
     QPixmap scaledPixmap(const QImage &source, const QSize &size) const;
     QSize displaySize() const;
     void showDisplayPixmap();
@@ -69,7 +84,7 @@ private:
     IQImageScene *scene;
     QPixmap display;
     double currentScale = 1.0;
-    QGraphicsPixmapItem *pixmapItem;
+    IQImagePixmapItem *pixmapItem; // owned by the scene
     // A picture with transparency is shown from a premultiplied copy, as its pixmap would hold
     // it; an opaque one from its own pixels.
     QImage premultiplied;
@@ -82,6 +97,10 @@ private:
     };
     // The last pixmap made, of this view's picture or its partner's.
     std::shared_ptr<ScaledPixmap> lastMade = std::make_shared<ScaledPixmap>();
+    IQImageDisplayController *comparedWith = nullptr; // not owned
+    bool split = false;
+    double splitFraction = 0.5;
+    bool showingOriginal = false;
     bool drawPending = false; // a new picture waits to be drawn at scale 1.0
 };
 

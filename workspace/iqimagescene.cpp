@@ -2,8 +2,10 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,8 +54,50 @@ QPointF IQImageScene::viewPosition(const QPointF &scenePosition) const
     return view->mapFromScene(scenePosition);
 }
 
+void IQImageScene::setComparison(const QPixmap *originalPixmap, double dividerX, bool whole)
+{
+    original = originalPixmap;
+    divider = dividerX;
+    wholeOriginal = whole;
+    draggingDivider = draggingDivider && original && !whole;
+    update();
+}
+
+void IQImageScene::updateAroundDivider(double from, double to)
+{
+    // Only the band the divider crossed, and the line itself, change.
+    const double left = std::min(from, to) - DIVIDER_GRIP;
+    const double right = std::max(from, to) + DIVIDER_GRIP;
+    update(QRectF(left, sceneRect().top(), right - left, sceneRect().height()));
+}
+
+void IQImageScene::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    if (!original || original->isNull())
+        return;
+    QRectF shown = rect.intersected(QRectF(original->rect()));
+    if (!wholeOriginal)
+        shown = shown.intersected(QRectF(0, 0, divider, original->height()));
+    if (!shown.isEmpty())
+        painter->drawPixmap(shown, *original, shown);
+    if (wholeOriginal)
+        return;
+    // The divider: a light line with dark edges, seen on any picture.
+    const QRectF line(divider - 1, 0, 2, original->height());
+    if (!line.intersects(rect))
+        return;
+    painter->fillRect(line.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 160));
+    painter->fillRect(line, QColor(255, 255, 255, 230));
+}
+
 void IQImageScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton && original && !wholeOriginal
+        && std::abs(event->scenePos().x() - divider) <= DIVIDER_GRIP) {
+        draggingDivider = true;
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         dragging = true;
         lastPos = viewPosition(event->scenePos());
@@ -63,7 +107,13 @@ void IQImageScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void IQImageScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (dragging) {
+    if (draggingDivider) {
+        const double x = std::clamp(event->scenePos().x(), 0.0, sceneRect().width());
+        const double from = divider;
+        divider = x;
+        updateAroundDivider(from, x);
+        emit dividerDragged(x);
+    } else if (dragging) {
         const QPointF p = viewPosition(event->scenePos());
         const int h = steppedValue(view->horizontalScrollBar()->value(), p.x(), lastPos.x());
         const int v = steppedValue(view->verticalScrollBar()->value(), p.y(), lastPos.y());
@@ -79,8 +129,10 @@ void IQImageScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void IQImageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         dragging = false;
+        draggingDivider = false;
+    }
     QGraphicsScene::mouseReleaseEvent(event);
 }
 

@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>تعذّرت قراءة %1: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>تقسيم</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>بعد</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>ستفقد تغييراتك على الصور (%1) إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>عرض مقسّم</translation>
     </message>
 </context>
 <context>

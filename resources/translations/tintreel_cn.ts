@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>无法读取 %1：%2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>处理前</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>处理后</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>如果不保存，您对 %1 张照片的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>分屏对比</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Kan ikke læse %1: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Delt</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Før</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Efter</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Dine ændringer i %1 fotos går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Delt visning</translation>
     </message>
 </context>
 <context>

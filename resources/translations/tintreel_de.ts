@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Geteilt</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Nachher</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Ihre Änderungen an %1 Fotos gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Geteilte Ansicht</translation>
     </message>
 </context>
 <context>

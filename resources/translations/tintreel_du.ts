@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Gesplitst</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Voor</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Na</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Je wijzigingen aan %1 foto's gaan verloren als je ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Gesplitste weergave</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>After</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>The changes to %1 photos will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Split View</translation>
     </message>
 </context>
 <context>

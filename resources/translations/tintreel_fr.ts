@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Partagé</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Après</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Les modifications apportées à %1 photos seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Vue partagée</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Διαίρεση</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Πριν</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Μετά</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Οι αλλαγές σας σε %1 φωτογραφίες θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Διαιρεμένη προβολή</translation>
     </message>
 </context>
 <context>

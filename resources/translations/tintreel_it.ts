@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Diviso</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Dopo</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Se non le salvi, le modifiche a %1 foto andranno perse.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Vista divisa</translation>
     </message>
 </context>
 <context>

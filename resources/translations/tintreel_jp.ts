@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>処理前</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>処理後</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>保存しないと、%1 枚の写真の変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>分割表示</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>Det gick inte att läsa %1: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Delad</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Före</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Efter</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>Dina ändringar i %1 foton går förlorade om du inte sparar dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Delad vy</translation>
     </message>
 </context>
 <context>

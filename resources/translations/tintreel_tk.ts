@@ -30,6 +30,18 @@
         <source>IDS_CANNOT_READ</source>
         <translation>%1 okunamıyor: %2</translation>
     </message>
+    <message>
+        <source>IDS_SPLIT</source>
+        <translation>Bölünmüş</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_BEFORE</source>
+        <translation>Önce</translation>
+    </message>
+    <message>
+        <source>IDS_LABEL_AFTER</source>
+        <translation>Sonra</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
@@ -410,6 +422,10 @@
     <message>
         <source>IDS_SAVE_PROMPT_MANY</source>
         <translation>%1 fotoğraftaki değişikliklerinizi kaydetmezseniz kaybolacaktır.</translation>
+    </message>
+    <message>
+        <source>IDS_SPLIT_VIEW</source>
+        <translation>Bölünmüş görünüm</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QImageWriter>
+#include <QPainter>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -73,6 +75,8 @@ private slots:
     void resizeRefitsOnlyInFitMode();
     void viewsStayInStep();
     void zoomOutKeepsTheEdgeAndTheViewsInStep();
+    void splitViewShowsTheOriginalLeftOfTheDivider();
+    void holdingBackslashShowsTheOriginal();
     void resultsReachTheAfterViewOnly();
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
@@ -497,6 +501,97 @@ void tst_IQEditingFrame::zoomOutKeepsTheEdgeAndTheViewsInStep()
         / frame->currentScale();
     QVERIFY2(qAbs(after - middle) < 2, qPrintable(QStringLiteral("%1 %2").arg(middle).arg(after)));
     QCOMPARE(beforeHorizontal->value(), horizontal->value());
+}
+
+namespace {
+
+// What the after view's scene shows, foreground included, at the view's pixels.
+QImage rendered(IQImageDisplayController *display)
+{
+    QGraphicsScene *scene = display->view()->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
+    return image;
+}
+
+QRgb pixelOf(const QPixmap &pixmap, int x, int y)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(x, y);
+}
+
+} // namespace
+
+// The split view: the original left of the divider, the look right of it, at the same zoom;
+// the divider follows a drag near it, and Alt+Left and Alt+Right from the keyboard, while a drag
+// elsewhere still scrolls.
+void tst_IQEditingFrame::splitViewShowsTheOriginalLeftOfTheDivider()
+{
+    loadLarge();
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+    frame->setSplitView(true);
+    QVERIFY(frame->isSplitView());
+    QVERIFY(frame->findChild<QPushButton *>(QStringLiteral("splitButn"))->isChecked());
+    const QPixmap original = frame->beforeDisplay()->displayPixmap();
+    const QPixmap look = frame->afterDisplay()->displayPixmap();
+    QCOMPARE(original.size(), look.size());
+    const int width = look.width(), middle = look.height() / 2;
+    QImage shown = rendered(frame->afterDisplay());
+    QCOMPARE(shown.pixel(width / 4, middle), pixelOf(original, width / 4, middle));
+    QCOMPARE(shown.pixel(3 * width / 4, middle), pixelOf(look, 3 * width / 4, middle));
+    QVERIFY(pixelOf(original, width / 4, middle) != pixelOf(look, width / 4, middle));
+    auto *left = frame->findChild<QLabel *>(QStringLiteral("afterLeftLabel"));
+    auto *right = frame->findChild<QLabel *>(QStringLiteral("afterRightLabel"));
+    QVERIFY(left->isVisible() && right->isVisible());
+    QCOMPARE(left->text(), QStringLiteral("Before"));
+    QCOMPARE(right->text(), QStringLiteral("After"));
+
+    // A drag from the divider moves it.
+    QWidget *viewport = frame->afterDisplay()->view()->viewport();
+    const QPoint divider = frame->afterDisplay()->view()->mapFromScene(QPointF(width / 2, middle));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, divider);
+    QMouseEvent move(QEvent::MouseMove, divider - QPoint(width / 4, 0), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, divider - QPoint(width / 4, 0));
+    QVERIFY2(qAbs(frame->afterDisplay()->splitPosition() - 0.25) < 0.01,
+             qPrintable(QString::number(frame->afterDisplay()->splitPosition())));
+    shown = rendered(frame->afterDisplay());
+    QCOMPARE(shown.pixel(3 * width / 8, middle), pixelOf(look, 3 * width / 8, middle));
+
+    // From the keyboard.
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(qAbs(frame->afterDisplay()->splitPosition() - 0.30) < 0.01);
+
+    frame->setSplitView(false);
+    QVERIFY(!left->isVisible() && !right->isVisible());
+    QCOMPARE(rendered(frame->afterDisplay()).pixel(width / 4, middle),
+             pixelOf(look, width / 4, middle));
+}
+
+// Holding the backslash key shows the original in the after view, whole, until it comes up.
+void tst_IQEditingFrame::holdingBackslashShowsTheOriginal()
+{
+    loadLarge();
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    const QPixmap original = frame->beforeDisplay()->displayPixmap();
+    const QPixmap look = frame->afterDisplay()->displayPixmap();
+    const int x = look.width() / 3, y = look.height() / 3;
+    QTest::keyPress(strip(), Qt::Key_Backslash);
+    QVERIFY(frame->isHoldingOriginal());
+    QCOMPARE(rendered(frame->afterDisplay()).pixel(x, y), pixelOf(original, x, y));
+    QCOMPARE(frame->findChild<QLabel *>(QStringLiteral("afterLeftLabel"))->text(),
+             QStringLiteral("Before"));
+    QTest::keyRelease(strip(), Qt::Key_Backslash);
+    QVERIFY(!frame->isHoldingOriginal());
+    QCOMPARE(rendered(frame->afterDisplay()).pixel(x, y), pixelOf(look, x, y));
 }
 
 void tst_IQEditingFrame::resultsReachTheAfterViewOnly()
