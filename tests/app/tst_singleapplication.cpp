@@ -296,13 +296,17 @@ void tst_SingleApplication::twentyStartsAtOnceGiveOnePrimary()
         starts.push_back(std::make_unique<Start>());
     Start *primary = nullptr;
     int handedOver = 0;
+    QStringList seen; // what each start did, for a failure's message
     for (auto &start : starts) {
         if (start->endsWithSuccess(10000))
             ++handedOver;
         else if (!primary && start->process.state() == QProcess::Running)
             primary = start.get();
+        seen.append(start->process.state() == QProcess::Running
+                        ? QStringLiteral("running")
+                        : QStringLiteral("ended %1").arg(start->process.exitCode()));
     }
-    QCOMPARE(handedOver, 19);
+    QVERIFY2(handedOver == 19, qPrintable(seen.join(QStringLiteral(", "))));
     QVERIFY(primary);
     QVERIFY(!primary->waitForLine(QStringLiteral("primary")).isEmpty());
     // Each later start reached the primary; none was lost between two would-be primaries.
