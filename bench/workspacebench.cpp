@@ -13,9 +13,12 @@
 #include "iqenginecontroller.h"
 #include "iqfilmengine.h"
 #include "iqfilmprocessingframe.h"
+#include "iqimagedisplaycontroller.h"
 #include "iqsessionlist.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QGraphicsView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -114,6 +117,39 @@ Road changeToScreen(IQEditingFrame &frame, BusyWatch &watch, int repetitions)
     return { median(roads), *std::max_element(blocks.begin(), blocks.end()) };
 }
 
+// The split view's divider dragged across the after view: for each move of the pointer, the
+// work from the move event to the repainted view, done at once (median and longest).
+std::pair<double, double> dividerMoves(IQEditingFrame &frame, int moves)
+{
+    frame.setSplitView(true);
+    QGraphicsView *view = frame.afterDisplay()->view();
+    QWidget *viewport = view->viewport();
+    viewport->repaint();
+    const QRectF scene = view->scene()->sceneRect();
+    const double y = scene.height() / 2;
+    const auto at = [&](double x) { return view->mapFromScene(QPointF(x, y)); };
+    double x = frame.afterDisplay()->splitPosition() * scene.width();
+    QMouseEvent press(QEvent::MouseButtonPress, at(x), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    std::vector<double> times;
+    const double step = scene.width() * 0.8 / moves;
+    x = scene.width() * 0.1;
+    for (int i = 0; i < moves; ++i, x += step) {
+        times.push_back(milliseconds([&] {
+            QMouseEvent move(QEvent::MouseMove, at(x), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            viewport->repaint();
+        }));
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, at(x), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    frame.setSplitView(false);
+    return { median(times), *std::max_element(times.begin(), times.end()) };
+}
+
 double engineRunAlone(IQEditingFrame &frame, int repetitions)
 {
     const QImage *picture = frame.image();
@@ -203,7 +239,15 @@ int main(int argc, char **argv)
     const Road actual = changeToScreen(frame, watch, repetitions);
     report("change to screen, actual size", actual.change, run, "engine run");
     report("  longest block of the interface thread", actual.longestBlock, run, "engine run");
+    const auto movesActual = dividerMoves(frame, 60);
     frame.zoomFit();
+    const auto movesFitted = dividerMoves(frame, 60);
+    report("split divider, one move to the repainted view, fit scale", movesFitted.first, run,
+           "engine run");
+    report("  the longest of 60 moves", movesFitted.second, run, "engine run");
+    report("split divider, one move to the repainted view, actual size", movesActual.first, run,
+           "engine run");
+    report("  the longest of 60 moves", movesActual.second, run, "engine run");
 
     std::printf("\n");
     const double decode = decodeAlone(photo, repetitions);
