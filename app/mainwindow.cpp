@@ -102,6 +102,13 @@ void MainWindow::createMenus()
     splitViewAction->setCheckable(true);
     connect(splitViewAction, &QAction::triggered, this,
             [this](bool on) { editing->setSplitView(on); });
+    view->addSeparator();
+    looksBrowserAction = view->addAction(tr("IDS_LOOKS_BROWSER"));
+    looksBrowserAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    looksBrowserAction->setCheckable(true);
+    looksBrowserAction->setChecked(editing->isLooksBrowserShown());
+    connect(looksBrowserAction, &QAction::toggled, this,
+            [this](bool on) { editing->setLooksBrowserShown(on); });
 
     QMenu *help = menuBar()->addMenu(tr("IDS_HELP"));
     help->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp,

@@ -80,6 +80,7 @@ private:
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;
     QAction *beforeAfterAction = nullptr;
+    QAction *looksBrowserAction = nullptr;
     QAction *splitViewAction = nullptr;
     QAction *openAction = nullptr;
     QAction *saveAsAction = nullptr;

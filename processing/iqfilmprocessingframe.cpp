@@ -1,6 +1,7 @@
 #include "iqfilmprocessingframe.h"
 
 #include "filmcatalog.h"
+#include "filmtexts.h"
 #include "iqeditsession.h"
 #include "qcontinuesslider.h"
 #include "ui_iqfilmprocessingframe.h"
@@ -13,15 +14,7 @@
 
 namespace {
 
-// Every text of the lists, as keys translated in this class's context.
-const char *const familyKeys[FILM_FAMILY_COUNT] = {
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_ORIGINAL"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGETIVE_FILM"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_BLACK_AND_WHITE_FILM"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_CROSS_PROCESSD_FILM"),
-};
-
+// Every other text of the lists, as keys translated in this class's context.
 const char *const contrastKeys[] = {
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_ORIGINAL"),
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_CONTRAST_HIGH"),
@@ -60,43 +53,6 @@ const char *const grainModeKeys[] = {
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_GRAIN_1"), // no grain
     QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_GRAIN_2"), // the film's own
 };
-
-// The films of each family, in list order (profile numbers upwards).
-const char *const filmKeys[FILM_PROFILE_COUNT] = {
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_1"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_2"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_3"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_4"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_5"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_6"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_7"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_8"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_9"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_10"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_11"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_POSITIVE_FILM_12"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGATIVE_FILM_1"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGATIVE_FILM_2"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGATIVE_FILM_3"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGATIVE_FILM_4"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_NEGATIVE_FILM_5"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_1"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_2"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_3"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_4"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_5"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_6"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_7"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_8"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_COLOR_BW_FILM_9"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_CROSS_PROCESSD_FILM_1"),
-    QT_TRANSLATE_NOOP("IQFilmProcessingFrame", "IDS_CROSS_PROCESSD_FILM_2"),
-};
-
-const char *profileKey(int profile)
-{
-    return filmKeys[profile - 1];
-}
 
 } // namespace
 
@@ -137,8 +93,8 @@ IQFilmProcessingFrame::~IQFilmProcessingFrame()
 
 void IQFilmProcessingFrame::fillFixedLists()
 {
-    for (const char *key : familyKeys)
-        ui->colorProfileCombo->addItem(tr(key));
+    for (int family = 0; family < FILM_FAMILY_COUNT; ++family)
+        ui->colorProfileCombo->addItem(filmFamilyText(family));
     for (const char *key : contrastKeys)
         ui->contrastCombo->addItem(tr(key));
     for (const char *key : saturationKeys)
@@ -149,7 +105,7 @@ void IQFilmProcessingFrame::fillFixedLists()
         ui->grainCombo->addItem(tr(key));
     // Grain n is named after the film that owns it.
     for (int grain = 1; grain <= FILM_GRAIN_COUNT; ++grain)
-        ui->grainCombo->addItem(tr(profileKey(filmProfileOfGrain(grain))));
+        ui->grainCombo->addItem(filmProfileText(filmProfileOfGrain(grain)));
 }
 
 void IQFilmProcessingFrame::addStrengthControl()
@@ -354,7 +310,7 @@ void IQFilmProcessingFrame::rebuildFilmList(int family, int selected)
         } else {
             for (int index = 0; index < filmFamily(family).filmCount; ++index)
                 ui->colorProfileFilmCombo->addItem(
-                    tr(profileKey(filmProfileNumber(family, index))));
+                    filmProfileText(filmProfileNumber(family, index)));
         }
         connect(ui->colorProfileFilmCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
                 this, &IQFilmProcessingFrame::on_colorProfileFilmCombo_currentIndexChanged);

@@ -9,6 +9,7 @@
 #include "iqenginecontroller.h"
 #include "iqiconreadthread.h"
 #include "iqimagedisplaycontroller.h"
+#include "iqlooksbrowser.h"
 #include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "poolthreads.h"
@@ -140,6 +141,9 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     connect(ui->zoomSlider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
             &IQEditingFrame::zoomSliderValueChanged);
     addComparisonControls();
+    // The films to choose from by looking, between the views and the strip of photos.
+    browser = new IQLooksBrowser(this);
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->verticalLayout_7), browser);
     connect(sessions.get(), &IQSessionList::shownChanged, this, &IQEditingFrame::showSession);
     connect(sessions.get(), &IQSessionList::resultReady, this,
             [this](IQEditSession *, const IQBGRData *result) { bgrAlgorithmFinished(result, 0); });
@@ -241,6 +245,7 @@ void IQEditingFrame::showSession(IQEditSession *session)
     beforeController->setImage(picture);
     adjustingFrame->setImage(&picture, sessions->engineController());
     adjustingFrame->setSession(session);
+    browser->setSession(session);
     disconnect(shownLookConnection);
     shownLookConnection = connect(session, &IQEditSession::lookChanged, this,
                                   &IQEditingFrame::lookChanged);
@@ -499,6 +504,16 @@ void IQEditingFrame::showBeforeView(bool shown)
     applyZoomMode(afterController);
     applyZoomMode(beforeController);
     keepBeforeInStep();
+}
+
+void IQEditingFrame::setLooksBrowserShown(bool shown)
+{
+    browser->setVisible(shown);
+}
+
+bool IQEditingFrame::isLooksBrowserShown() const
+{
+    return !browser->isHidden();
 }
 
 void IQEditingFrame::addComparisonControls()

@@ -18,6 +18,7 @@ class IQBGRData;
 class IQEditSession;
 class IQEngineController;
 class IQImageDisplayController;
+class IQLooksBrowser;
 class IQSessionList;
 class QLabel;
 class QListWidgetItem;
@@ -65,6 +66,11 @@ public:
     // While the original is held (the backslash key), the after view shows it whole.
     void holdOriginal(bool held);
     bool isHoldingOriginal() const { return holdingOriginal; }
+
+    // The strip of the photo through every film, to choose one by looking.
+    void setLooksBrowserShown(bool shown);
+    bool isLooksBrowserShown() const;
+    IQLooksBrowser *looksBrowser() const { return browser; }
 
     // Saves what is on show: the picture with the result of the photo's look (waiting for a run
     // of it still on its way) and the photo's metadata, taken before the save dialog opens.
@@ -146,6 +152,7 @@ private:
     IQAdjustingFrame *adjustingFrame;
     IQImageDisplayController *afterController;
     IQImageDisplayController *beforeController;
+    IQLooksBrowser *browser;
     std::unique_ptr<IQSessionList> sessions;
     QProgressIndicator *busyIndicator;
     QLabel *readFailureLabel;

@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>عرض مقسّم</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>معاينات الأفلام</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>جميع الأفلام</translation>
     </message>
 </context>
 </TS>

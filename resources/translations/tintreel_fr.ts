@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>Vue partagée</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>Aperçu des films</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>Tous les films</translation>
     </message>
 </context>
 </TS>

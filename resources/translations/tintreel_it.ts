@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>Vista divisa</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>Anteprima pellicole</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>Tutte le pellicole</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>分割表示</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>フィルムプレビュー</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>すべてのフィルム</translation>
     </message>
 </context>
 </TS>

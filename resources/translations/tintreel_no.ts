@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>Delt visning</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>Filmforhåndsvisning</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>Lagre fil</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>Alle filmer</translation>
     </message>
 </context>
 </TS>

@@ -427,6 +427,10 @@
         <source>IDS_SPLIT_VIEW</source>
         <translation>Delad vy</translation>
     </message>
+    <message>
+        <source>IDS_LOOKS_BROWSER</source>
+        <translation>Förhandsvisning av filmer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -437,6 +441,13 @@
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
+    <name>IQLooksBrowser</name>
+    <message>
+        <source>IDS_ALL_FILMS</source>
+        <translation>Alla filmer</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,7 @@ private slots:
     void closeSavesEveryPhotoWithUnsavedWork();
     void undoAndRedoFromTheEditMenu();
     void menuCheckFollowsTheBeforeAfterButton();
+    void filmPreviewsShowAndHideFromTheViewMenu();
 
 private:
     void importAndFilm(bool waitForTheResult = true);
@@ -315,6 +316,19 @@ void tst_MainWindow::menuCheckFollowsTheBeforeAfterButton()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!window->editingFrame()->isBeforeShown());
     QVERIFY(!menu->isChecked());
+}
+
+void tst_MainWindow::filmPreviewsShowAndHideFromTheViewMenu()
+{
+    QVERIFY(window->importFiles({ photo }));
+    QAction *menu = menuItem(*window, "IDS_LOOKS_BROWSER");
+    QCOMPARE(menu->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QVERIFY(menu->isChecked());
+    QVERIFY(window->editingFrame()->isLooksBrowserShown());
+    menu->trigger();
+    QVERIFY(!window->editingFrame()->isLooksBrowserShown());
+    menu->trigger();
+    QVERIFY(window->editingFrame()->isLooksBrowserShown());
 }
 
 void tst_MainWindow::undoAndRedoFromTheEditMenu()

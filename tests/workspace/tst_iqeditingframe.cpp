@@ -8,6 +8,7 @@
 #include "iqenginecontroller.h"
 #include "iqfilmprocessingframe.h"
 #include "iqimagedisplaycontroller.h"
+#include "iqlooksbrowser.h"
 #include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "modalscript.h"
@@ -77,6 +78,7 @@ private slots:
     void zoomOutKeepsTheEdgeAndTheViewsInStep();
     void splitViewShowsTheOriginalLeftOfTheDivider();
     void holdingBackslashShowsTheOriginal();
+    void filmPreviewsChooseTheFilmOfThePhotoOnShow();
     void resultsReachTheAfterViewOnly();
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
@@ -592,6 +594,40 @@ void tst_IQEditingFrame::holdingBackslashShowsTheOriginal()
     QTest::keyRelease(strip(), Qt::Key_Backslash);
     QVERIFY(!frame->isHoldingOriginal());
     QCOMPARE(rendered(frame->afterDisplay()).pixel(x, y), pixelOf(look, x, y));
+}
+
+// The previews show the photo on show; a click on one gives that photo the film, which the
+// panel and the after view then show.
+void tst_IQEditingFrame::filmPreviewsChooseTheFilmOfThePhotoOnShow()
+{
+    frame->addFiles({ portrait, large });
+    IQLooksBrowser *browser = frame->looksBrowser();
+    QVERIFY(browser->isVisible());
+    QSignalSpy refreshed(browser, &IQLooksBrowser::refreshed);
+    QVERIFY(browser->isRefreshing() ? refreshed.wait(30000) : !browser->tilePixmap(0).isNull());
+    QCOMPARE(browser->tilePixmap(0).size(), QSize(51, 80)); // 900 x 1400, upright
+
+    auto *tiles = browser->findChild<QListWidget *>(QStringLiteral("looksList"));
+    const int row = browser->listedProfiles().indexOf(20);
+    tiles->scrollToItem(tiles->item(row));
+    QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {},
+                      tiles->visualItemRect(tiles->item(row)).center());
+    QVERIFY(waitForResults(1));
+    QCOMPARE(panelCombo("colorProfileCombo")->currentIndex(), int(BlackAndWhite));
+    QCOMPARE(frame->sessionList()->shownResultLook().profile, 20);
+
+    // Another photo brings its own tiles and its own film.
+    strip()->setCurrentRow(1);
+    QVERIFY(browser->isRefreshing());
+    QVERIFY(refreshed.wait(30000));
+    QCOMPARE(browser->tilePixmap(0).size(), QSize(120, 80));
+    QVERIFY(tiles->item(0)->isSelected());
+
+    // The View menu's switch hides the strip, and the views take its room.
+    const int viewHeight = frame->afterDisplay()->view()->height();
+    frame->setLooksBrowserShown(false);
+    QVERIFY(!browser->isVisible());
+    QTRY_VERIFY(frame->afterDisplay()->view()->height() > viewHeight);
 }
 
 void tst_IQEditingFrame::resultsReachTheAfterViewOnly()

@@ -1,0 +1,203 @@
+#include "iqlooktilerenderer.h"
+
+#include "applyparam.h"
+#include "imageconversion.h"
+#include "iqbgrdata.h"
+#include "iqfilmengine.h"
+#include "poolthreads.h"
+#include "smoothshrink.h"
+#include "threadhandover.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+
+struct IQLookTileRenderer::Request
+{
+    quint64 number = 0;
+    QImage picture;
+    quint64 pictureKey = 0;
+    IQFilmEngineParam look;
+    QVector<int> profiles;
+
+    std::atomic<bool> cancelled { false };
+    std::atomic<int> nextTile { 0 };
+    std::atomic<int> workersLeft { 0 };
+    // Made once by the first thread, before any other starts.
+    QImage small;
+    std::unique_ptr<IQBGRData> smallBGR;
+};
+
+IQLookTileRenderer::IQLookTileRenderer(QObject *parent) : QObject(parent)
+{
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    startPoolThreadsForGood(&pool);
+}
+
+IQLookTileRenderer::~IQLookTileRenderer()
+{
+    cancel();
+    pool.waitForDone();
+}
+
+void IQLookTileRenderer::setThreadCount(int count)
+{
+    pool.setMaxThreadCount(std::max(1, count));
+}
+
+QSize IQLookTileRenderer::tileSize(const QSize &picture)
+{
+    const int longEdge = std::max(picture.width(), picture.height());
+    if (longEdge <= TILE_LONG_EDGE || picture.isEmpty())
+        return picture;
+    return picture.scaled(TILE_LONG_EDGE, TILE_LONG_EDGE, Qt::KeepAspectRatio)
+        .expandedTo(QSize(1, 1));
+}
+
+quint64 IQLookTileRenderer::render(const QImage &picture, quint64 pictureKey,
+                                   const IQFilmEngineParam &look, const QVector<int> &profiles)
+{
+    cancel();
+    auto request = std::make_shared<Request>();
+    request->number = ++lastRequest;
+    request->picture = picture;
+    request->pictureKey = pictureKey;
+    request->look = look;
+    request->profiles = profiles;
+    current = request;
+    rendering = true;
+    handOver(request.get());
+    pool.start([this, request] { renderRequest(request); });
+    return request->number;
+}
+
+void IQLookTileRenderer::cancel()
+{
+    if (current)
+        current->cancelled = true;
+    current.reset();
+    rendering = false;
+}
+
+void IQLookTileRenderer::renderRequest(const std::shared_ptr<Request> &request)
+{
+    takeOver(request.get());
+    if (request->cancelled || !prepareSmallCopy(*request) || request->profiles.isEmpty()) {
+        const quint64 number = request->number;
+        QMetaObject::invokeMethod(
+            this, [this, number] { deliverEnd(number); }, Qt::QueuedConnection);
+        return;
+    }
+    // Each thread takes the next film until none is left; the last one to stop reports the
+    // end.
+    const int workers = std::min(pool.maxThreadCount(), request->profiles.size());
+    request->workersLeft = workers;
+    handOver(request.get());
+    for (int worker = 1; worker < workers; ++worker)
+        pool.start([this, request] {
+            takeOver(request.get());
+            renderTiles(request);
+        });
+    renderTiles(request);
+}
+
+bool IQLookTileRenderer::prepareSmallCopy(Request &request)
+{
+    {
+        std::lock_guard<std::mutex> locker(cacheMutex);
+        if (request.pictureKey != 0 && request.pictureKey == cachedKey)
+            request.small = cachedSmall;
+    }
+    if (request.small.isNull()) {
+        const QSize size = tileSize(request.picture.size());
+        if (size.isEmpty() || request.picture.depth() != 32)
+            return false;
+        // A picture with transparency comes back premultiplied from the smooth scaling; the
+        // engine wants plain colours.
+        request.small = (size == request.picture.size()
+                             ? request.picture
+                             : smoothlyScaled(request.picture, size, Qt::IgnoreAspectRatio))
+                            .convertToFormat(QImage::Format_ARGB32);
+        if (request.small.isNull())
+            return false;
+        std::lock_guard<std::mutex> locker(cacheMutex);
+        cachedKey = request.pictureKey;
+        cachedSmall = request.small;
+    }
+    // The photo itself is no longer needed: it may be let go while the tiles are made.
+    request.picture = QImage();
+    request.smallBGR.reset(bgrFromImage(request.small));
+    return request.smallBGR->data != nullptr;
+}
+
+void IQLookTileRenderer::renderTiles(const std::shared_ptr<Request> &request)
+{
+    const IQBGRData &source = *request->smallBGR;
+    std::unique_ptr<IQFilmEngine> engine = takeEngine();
+    IQBGRData result(source.width, source.height);
+    bool usable = result.data
+        && engine->setSource(source.data, source.width, source.height, source.bytesPerLine) == 0;
+    while (usable && !request->cancelled) {
+        const int index = request->nextTile++;
+        if (index >= request->profiles.size())
+            break;
+        IQFilmEngineParam look = request->look;
+        look.profile = request->profiles.at(index);
+        if (applyParam(*engine, look) != 0
+            || engine->process(result.data, result.width, result.height, result.bytesPerLine) != 0)
+            continue;
+        QImage tile = request->small.copy();
+        copyBGRIntoImage(result, &tile);
+        const quint64 number = request->number;
+        const int profile = look.profile;
+        handOver(tile.constBits());
+        QMetaObject::invokeMethod(
+            this, [this, number, profile, tile] { deliverTile(number, profile, tile); },
+            Qt::QueuedConnection);
+    }
+    giveBackEngine(std::move(engine));
+    if (--request->workersLeft == 0) {
+        const quint64 number = request->number;
+        QMetaObject::invokeMethod(
+            this, [this, number] { deliverEnd(number); }, Qt::QueuedConnection);
+    }
+}
+
+std::unique_ptr<IQFilmEngine> IQLookTileRenderer::takeEngine()
+{
+    {
+        std::lock_guard<std::mutex> locker(engineMutex);
+        if (!spareEngines.empty()) {
+            std::unique_ptr<IQFilmEngine> engine = std::move(spareEngines.back());
+            spareEngines.pop_back();
+            return engine;
+        }
+    }
+    auto engine = std::make_unique<IQFilmEngine>();
+    // The films are shared among the threads already; a tile is too small to share out.
+    engine->setThreadCount(1);
+    return engine;
+}
+
+void IQLookTileRenderer::giveBackEngine(std::unique_ptr<IQFilmEngine> engine)
+{
+    std::lock_guard<std::mutex> locker(engineMutex);
+    spareEngines.push_back(std::move(engine));
+}
+
+void IQLookTileRenderer::deliverTile(quint64 request, int profile, const QImage &tile)
+{
+    takeOver(tile.constBits());
+    if (current && current->number == request)
+        emit tileReady(profile, tile);
+}
+
+void IQLookTileRenderer::deliverEnd(quint64 request)
+{
+    if (!current || current->number != request)
+        return;
+    current.reset();
+    rendering = false;
+    emit renderFinished(request);
+}
