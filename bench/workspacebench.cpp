@@ -4,16 +4,21 @@
 // picture on one thread. Also the longest time the interface thread stays away from its event
 // loop on that road, and the time from choosing a photo in the strip to its fitted picture
 // beside decoding the file alone: once while its picture is kept in memory, once read afresh.
+// Before those, the film previews of every film beside the engine's run: made alone, and made
+// after a change in the panel while the look's own run goes, with the longest block then; and
+// the work of each move of the split view's divider.
 //
 //   workspacebench [repetitions] [RAW file]
 
 #include "benchpicture.h"
 #include "iqadjustingframe.h"
 #include "iqeditingframe.h"
+#include "iqeditsession.h"
 #include "iqenginecontroller.h"
 #include "iqfilmengine.h"
 #include "iqfilmprocessingframe.h"
 #include "iqimagedisplaycontroller.h"
+#include "iqlooksbrowser.h"
 #include "iqsessionlist.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +156,101 @@ std::pair<double, double> dividerMoves(IQEditingFrame &frame, int moves)
     return { median(times), *std::max_element(times.begin(), times.end()) };
 }
 
+struct Previews
+{
+    double time; // from the change to the last tile shown
+    double longestBlock;
+};
+
+// The film previews of every film for the 24 MP photo, in a strip of their own beside the
+// frame, so that no run of the photo's look shares the cores: after a change of a level (the
+// small copy of the photo kept), or for a new photo (its small copy made first).
+Previews previewsAlone(IQEditingFrame &frame, BusyWatch &watch, int repetitions, bool newPhoto)
+{
+    IQLooksBrowser browser;
+    browser.resize(1600, browser.sizeHint().height());
+    browser.show();
+    const QImage picture = frame.sessionList()->shown()->picture();
+    std::unique_ptr<IQEditSession> session;
+    quint64 read = 0;
+    const auto newSession = [&] {
+        auto next = std::make_unique<IQEditSession>(QStringLiteral("photo.jpg"));
+        next->takeRead(++read, picture, PhotoMetadata(), QString());
+        browser.setSession(next.get());
+        session = std::move(next);
+    };
+    QEventLoop loop;
+    QObject::connect(&browser, &IQLooksBrowser::refreshed, &loop, &QEventLoop::quit);
+    newSession();
+    loop.exec();
+    std::vector<double> times, blocks;
+    for (int i = 0; i < repetitions; ++i) {
+        watch.reset();
+        times.push_back(milliseconds([&] {
+            if (newPhoto) {
+                newSession();
+            } else {
+                IQFilmEngineParam look = session->look();
+                look.contrast = look.contrast == 1 ? 2 : 1;
+                session->setLook(look);
+            }
+            loop.exec();
+        }));
+        blocks.push_back(watch.longestMilliseconds());
+    }
+    browser.setSession(nullptr);
+    return { median(times), *std::max_element(blocks.begin(), blocks.end()) };
+}
+
+struct PreviewRoad
+{
+    double previews; // from the change in the panel to the last preview tile shown
+    double result; // from the change to the look's result in the after view
+    double longestBlock;
+};
+
+// A change of the contrast in the panel, as in changeToScreen, with the film previews of every
+// film shown: the look's own run and the previews' tiles share the cores.
+PreviewRoad changeWithPreviews(IQEditingFrame &frame, BusyWatch &watch, int repetitions)
+{
+    IQLooksBrowser *browser = frame.looksBrowser();
+    QComboBox *contrast = frame.adjustingPanel()->filmModule()->findChild<QComboBox *>(
+        QStringLiteral("contrastCombo"));
+    QEventLoop loop;
+    QElapsedTimer clock;
+    double previewsAt = 0, resultAt = 0;
+    const auto finishWhenBoth = [&] {
+        if (previewsAt > 0 && resultAt > 0)
+            loop.quit();
+    };
+    const auto results = QObject::connect(frame.engineControllerIfAny(),
+                                          &IQEngineController::processBGRFinished, [&] {
+                                              resultAt = clock.nsecsElapsed() / 1e6;
+                                              finishWhenBoth();
+                                          });
+    const auto previews = QObject::connect(browser, &IQLooksBrowser::refreshed, [&] {
+        previewsAt = clock.nsecsElapsed() / 1e6;
+        finishWhenBoth();
+    });
+    std::vector<double> previewTimes, resultTimes, blocks;
+    for (int i = 0; i < repetitions + 1; ++i) {
+        watch.reset();
+        previewsAt = resultAt = 0;
+        clock.start();
+        contrast->setCurrentIndex(contrast->currentIndex() == 1 ? 2 : 1);
+        loop.exec();
+        if (i == 0)
+            continue;
+        previewTimes.push_back(previewsAt);
+        resultTimes.push_back(resultAt);
+        blocks.push_back(watch.longestMilliseconds());
+    }
+    QObject::disconnect(results);
+    QObject::disconnect(previews);
+    return { median(previewTimes), median(resultTimes),
+             *std::max_element(blocks.begin(), blocks.end()) };
+}
+
 double engineRunAlone(IQEditingFrame &frame, int repetitions)
 {
     const QImage *picture = frame.image();
@@ -230,8 +331,29 @@ int main(int argc, char **argv)
                      });
     if (frame.engineControllerIfAny()->isBusy())
         settle.exec();
+    QObject::connect(frame.looksBrowser(), &IQLooksBrowser::refreshed, &settle, &QEventLoop::quit);
+    if (frame.looksBrowser()->isRefreshing())
+        settle.exec();
     const double run = engineRunAlone(frame, repetitions);
     report("engine run alone (Astia 100F, its grain, a contrast level)", run, floor, "memcpy");
+    std::printf("\n");
+    const Previews afterLevel = previewsAlone(frame, watch, repetitions, false);
+    report("film previews (28 films, the original), level changed, alone", afterLevel.time, run,
+           "engine run");
+    report("  longest block of the interface thread", afterLevel.longestBlock, run, "engine run");
+    const Previews newPhoto = previewsAlone(frame, watch, repetitions, true);
+    report("film previews (28 films, the original) of a new photo, alone", newPhoto.time, run,
+           "engine run");
+    report("  longest block of the interface thread", newPhoto.longestBlock, run, "engine run");
+    const PreviewRoad withPreviews = changeWithPreviews(frame, watch, repetitions);
+    report("change in the panel to the look's result, previews shown", withPreviews.result, run,
+           "engine run");
+    report("  to the last film preview, made after the result", withPreviews.previews, run,
+           "engine run");
+    report("  longest block of the interface thread", withPreviews.longestBlock, run, "engine run");
+    // The roads below are the look's alone.
+    frame.setLooksBrowserShown(false);
+    std::printf("\n");
     const Road fitted = changeToScreen(frame, watch, repetitions);
     report("change to screen, fit scale", fitted.change, run, "engine run");
     report("  longest block of the interface thread", fitted.longestBlock, run, "engine run");

@@ -103,6 +103,18 @@ void IQLooksBrowser::setSession(IQEditSession *edited)
     followLook();
 }
 
+void IQLooksBrowser::setHeldBack(bool held)
+{
+    heldBack = held;
+    if (held && requesting) {
+        // What is made already stays; the rest is asked for again afterwards.
+        renderer->cancel();
+        requesting = false;
+    }
+    if (!held)
+        refresh();
+}
+
 void IQLooksBrowser::setFamily(int family)
 {
     familyCombo->setCurrentIndex(family);
@@ -222,8 +234,6 @@ void IQLooksBrowser::refresh()
 {
     tileList->setEnabled(editable());
     if (!editable()) {
-        renderer->cancel();
-        requesting = false;
         clearTiles();
         return;
     }
@@ -239,15 +249,13 @@ void IQLooksBrowser::refresh()
         ++tilesPicture;
     } else if (look != tilesLook) {
         // The tiles of the look before stay in sight until the new ones replace them.
+        renderer->cancel();
         tiles.clear();
         requesting = false;
     }
     tilesLook = look;
-    QVector<int> missing;
-    for (int profile : listedProfiles())
-        if (!tiles.contains(profile))
-            missing << profile;
-    if (missing.isEmpty() || requesting)
+    const QVector<int> missing = missingProfiles();
+    if (missing.isEmpty() || requesting || heldBack)
         return;
     requesting = true;
     renderer->render(session->picture(), tilesPicture, look, missing);
@@ -255,6 +263,7 @@ void IQLooksBrowser::refresh()
 
 void IQLooksBrowser::clearTiles()
 {
+    renderer->cancel();
     tiles.clear();
     tilesSession = nullptr;
     requesting = false;
@@ -299,17 +308,24 @@ void IQLooksBrowser::renderingFinished()
 {
     requesting = false;
     // The family may have changed while the request went: its films may still be missing.
+    if (missingProfiles().isEmpty())
+        emit refreshed();
+    else
+        refresh();
+}
+
+QVector<int> IQLooksBrowser::missingProfiles() const
+{
+    QVector<int> missing;
     for (int profile : listedProfiles())
-        if (!tiles.contains(profile)) {
-            refresh();
-            return;
-        }
-    emit refreshed();
+        if (!tiles.contains(profile))
+            missing << profile;
+    return missing;
 }
 
 bool IQLooksBrowser::isRefreshing() const
 {
-    return requesting;
+    return requesting || (editable() && isVisible() && !missingProfiles().isEmpty());
 }
 
 void IQLooksBrowser::chooseTile(const QModelIndex &index)

@@ -37,6 +37,10 @@ public:
     // The photo whose look the strip shows and changes; null for none.
     void setSession(IQEditSession *session);
 
+    // While held back (the look of the photo is being run on the whole picture), no tile is
+    // made: the photo's own result comes first, the tiles after it.
+    void setHeldBack(bool held);
+
     // Which films the strip shows: ALL_FILMS or a family. While a family is shown, the strip
     // follows the family of the film the session's look takes.
     void setFamily(int family);
@@ -70,6 +74,7 @@ private:
     static QIcon tileIcon(const QPixmap &pixmap);
     void showTile(int profile, const QImage &tile);
     void renderingFinished();
+    QVector<int> missingProfiles() const;
     void chooseTile(const QModelIndex &index);
     void moveKeyboardCursor(int step);
     bool editable() const;
@@ -94,6 +99,7 @@ private:
     IQFilmEngineParam tilesLook;
     // A request of the tiles that are missing is going.
     bool requesting = false;
+    bool heldBack = false;
 };
 
 #endif // IQLOOKSBROWSER_H

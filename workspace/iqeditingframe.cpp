@@ -149,6 +149,9 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
             [this](IQEditSession *, const IQBGRData *result) { bgrAlgorithmFinished(result, 0); });
     connect(sessions->engineController(), &IQEngineController::busyChanged, this,
             &IQEditingFrame::showBusy);
+    // The photo's own result comes before the previews of other films.
+    connect(sessions->engineController(), &IQEngineController::busyChanged, browser,
+            &IQLooksBrowser::setHeldBack);
 }
 
 IQEditingFrame::~IQEditingFrame()

@@ -78,6 +78,7 @@ private slots:
     void aFamilyStripFollowsTheChosenFilm();
     void tilesFollowThePhotoAndTheLookButNotTheFilm();
     void aHiddenStripMakesNothing();
+    void tilesWaitWhileHeldBack();
     void anUnreadPhotoHasNoTiles();
 
 private:
@@ -253,6 +254,34 @@ void tst_IQLooksBrowser::aHiddenStripMakesNothing()
     browser->show();
     QVERIFY(waitForTiles());
     QVERIFY(!browser->tilePixmap(0).isNull());
+}
+
+// While the photo's own look is run, no tile is made; afterwards every tile has the look of
+// then, as a strip that never waited makes them.
+void tst_IQLooksBrowser::tilesWaitWhileHeldBack()
+{
+    browser->setFamily(CrossProcessed);
+    browser->show();
+    QVERIFY(browser->tileRenderer()->isRendering());
+    browser->setHeldBack(true);
+    QVERIFY(!browser->tileRenderer()->isRendering());
+    IQFilmEngineParam look = session->look();
+    look.contrast = 4;
+    look.grain = 5;
+    session->setLook(look);
+    QVERIFY(!browser->tileRenderer()->isRendering());
+    QVERIFY(browser->isRefreshing());
+
+    browser->setHeldBack(false);
+    QVERIFY(waitForTiles());
+    IQLooksBrowser unheld;
+    unheld.setFamily(CrossProcessed);
+    unheld.setSession(session.get());
+    unheld.show();
+    QSignalSpy refreshed(&unheld, &IQLooksBrowser::refreshed);
+    QVERIFY(refreshed.wait(30000));
+    for (int profile : browser->listedProfiles())
+        QCOMPARE(tile(profile), unheld.tilePixmap(profile).toImage());
 }
 
 void tst_IQLooksBrowser::anUnreadPhotoHasNoTiles()
