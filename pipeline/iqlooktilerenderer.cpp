@@ -55,6 +55,21 @@ QSize IQLookTileRenderer::tileSize(const QSize &picture)
         .expandedTo(QSize(1, 1));
 }
 
+QImage IQLookTileRenderer::shrunkForTiles(const QImage &picture, const QSize &size)
+{
+    if (size == picture.size())
+        return picture;
+    // Averaging every pixel of a large photo costs more than all the tiles together: it is
+    // first sampled to a few times the tile's size, each tile pixel then the average of
+    // SAMPLES_PER_SIDE x SAMPLES_PER_SIDE samples of its area.
+    const QSize sampled = size * SAMPLES_PER_SIDE;
+    if (picture.width() >= 2 * sampled.width() && picture.height() >= 2 * sampled.height())
+        return smoothlyScaled(picture.scaled(sampled, Qt::IgnoreAspectRatio,
+                                             Qt::FastTransformation),
+                              size, Qt::IgnoreAspectRatio);
+    return smoothlyScaled(picture, size, Qt::IgnoreAspectRatio);
+}
+
 quint64 IQLookTileRenderer::render(const QImage &picture, quint64 pictureKey,
                                    const IQFilmEngineParam &look, const QVector<int> &profiles)
 {
@@ -115,10 +130,8 @@ bool IQLookTileRenderer::prepareSmallCopy(Request &request)
             return false;
         // A picture with transparency comes back premultiplied from the smooth scaling; the
         // engine wants plain colours.
-        request.small = (size == request.picture.size()
-                             ? request.picture
-                             : smoothlyScaled(request.picture, size, Qt::IgnoreAspectRatio))
-                            .convertToFormat(QImage::Format_ARGB32);
+        request.small
+            = shrunkForTiles(request.picture, size).convertToFormat(QImage::Format_ARGB32);
         if (request.small.isNull())
             return false;
         std::lock_guard<std::mutex> locker(cacheMutex);

@@ -42,8 +42,14 @@ public:
     void cancel();
     bool isRendering() const { return rendering; }
 
-    // The small copy a picture is rendered from: the picture itself when it is no larger.
+    // The size of the small copy a picture is rendered from: the picture's own when it is no
+    // larger.
     static QSize tileSize(const QSize &picture);
+    // That small copy: the picture smoothly shrunk, or, for a picture of more than twice
+    // SAMPLES_PER_SIDE times the size, shrunk from SAMPLES_PER_SIDE samples a side of each
+    // tile pixel's area.
+    static constexpr int SAMPLES_PER_SIDE = 4;
+    static QImage shrunkForTiles(const QImage &picture, const QSize &size);
 
     // Threads the renderer may use; the number of cores unless set.
     void setThreadCount(int count);

@@ -76,6 +76,7 @@ class TestIQLookTileRenderer : public QObject
 private slots:
     void tilesAreTheEnginesLookOfTheSmallCopy_data();
     void tilesAreTheEnginesLookOfTheSmallCopy();
+    void aLargePictureIsShrunkFromSamples();
     void aNewRequestDropsTheOneBefore();
     void aPictureThatCannotBeRenderedStillEnds();
 };
@@ -125,6 +126,33 @@ void TestIQLookTileRenderer::tilesAreTheEnginesLookOfTheSmallCopy()
     QVERIFY(tiles.value(1) != tiles.value(18));
     QVERIFY(tiles.value(13) != expectedTile(picture, makeDefaultParam(), 0));
     QVERIFY(!renderer.isRendering());
+}
+
+// A photo many times the tile's size is sampled before it is shrunk: the tile stays close to the
+// average of every pixel.
+void TestIQLookTileRenderer::aLargePictureIsShrunkFromSamples()
+{
+    QImage photo(4000, 2667, QImage::Format_ARGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const int block = ((x / 37) + (y / 53)) % 2 * 60;
+            photo.setPixel(x, y, qRgb(x * 255 / 4000, 40 + block, (y * 255 / 2667 + block) / 2));
+        }
+    IQLookTileRenderer renderer;
+    QMultiMap<int, QImage> tiles;
+    QVERIFY(collectTiles(renderer, renderer.render(photo, 1, makeDefaultParam(), { 0 }), &tiles));
+    const QImage tile = tiles.value(0);
+    QCOMPARE(tile.size(), QSize(240, 160));
+    const QImage averaged = smoothlyScaled(photo, tile.size(), Qt::IgnoreAspectRatio);
+    double difference = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb a = tile.pixel(x, y), b = averaged.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    difference /= 3.0 * tile.width() * tile.height();
+    QVERIFY2(difference < 2.0, qPrintable(QString::number(difference)));
 }
 
 void TestIQLookTileRenderer::aNewRequestDropsTheOneBefore()
