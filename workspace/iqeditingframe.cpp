@@ -228,6 +228,9 @@ void IQEditingFrame::waitForRead()
     if (sessions->awaited() == awaited) {
         sessions->abandonRead();
         selectShownRow();
+        // The key or click that chose the row may still be inside the strip, which selects that
+        // row again once it is done: the selection follows the photo on show after that too.
+        QMetaObject::invokeMethod(this, &IQEditingFrame::selectShownRow, Qt::QueuedConnection);
     }
 }
 

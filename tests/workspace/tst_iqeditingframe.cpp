@@ -66,6 +66,8 @@ private slots:
     void addFilesSkipsKnownPathsAndSelectsTheFirst();
     void unreadablePhotoSaysWhy();
     void lateReadIsNeverShown();
+    void anAbandonedWaitLeavesTheStripOnThePhotoShown_data();
+    void anAbandonedWaitLeavesTheStripOnThePhotoShown();
     void saveWritesWhatWasOnShowWhileAReadArrives();
     void eachPhotoKeepsItsLook();
     void widthIsKeptAsRead();
@@ -257,6 +259,40 @@ void tst_IQEditingFrame::lateReadIsNeverShown()
     QCOMPARE(frame->image()->size(), QSize(900, 1400));
     QCOMPARE(sessions->shown(), sessions->at(1));
     QCOMPARE(strip()->currentRow(), 1);
+}
+
+// A photo chosen with a key or a click in the strip whose wait is then abandoned: the strip's
+// selection, not only its current row, goes back to the photo on show.
+void tst_IQEditingFrame::anAbandonedWaitLeavesTheStripOnThePhotoShown_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("arrow key") << true;
+    QTest::newRow("click") << false;
+}
+
+void tst_IQEditingFrame::anAbandonedWaitLeavesTheStripOnThePhotoShown()
+{
+    QFETCH(bool, byKey);
+    frame->addFiles({ portrait, slowRaw });
+    QCOMPARE(frame->sessionList()->shownIndex(), 0);
+    {
+        ModalScript escape;
+        escape.then<IQWaitingDialog>([](IQWaitingDialog *dialog) { dialog->reject(); });
+        if (byKey) {
+            strip()->setFocus();
+            QTest::keyClick(strip(), Qt::Key_Right);
+        } else {
+            const QRect tile = strip()->visualItemRect(strip()->item(1));
+            QTest::mouseClick(strip()->viewport(), Qt::LeftButton, {}, tile.center());
+        }
+        QVERIFY(escape.allStepsRan());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->sessionList()->shownIndex(), 0);
+    QCOMPARE(strip()->currentRow(), 0);
+    const QList<QListWidgetItem *> selected = strip()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(strip()->row(selected.first()), 0);
 }
 
 // Escape, then Save As while the abandoned read still runs: what is written is the look that
