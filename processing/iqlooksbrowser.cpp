@@ -351,12 +351,18 @@ bool IQLooksBrowser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == tileList && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        // Right to left, the strip starts at the right.
+        const int rightward = tileList->isRightToLeft() ? -1 : 1;
         switch (key->key()) {
         case Qt::Key_Left:
+            moveKeyboardCursor(-rightward);
+            return true;
+        case Qt::Key_Right:
+            moveKeyboardCursor(rightward);
+            return true;
         case Qt::Key_Up:
             moveKeyboardCursor(-1);
             return true;
-        case Qt::Key_Right:
         case Qt::Key_Down:
             moveKeyboardCursor(1);
             return true;

@@ -187,6 +187,11 @@ void tst_IQLooksBrowser::aClickOrEnterChoosesTheFilm()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(session->look().profile, 4);
     QVERIFY(itemOf(4)->isSelected());
+    // Right to left, the left arrow goes on along the strip.
+    browser->setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(list->currentItem(), itemOf(5));
+    browser->setLayoutDirection(Qt::LeftToRight);
 
     // Each choice is one step; the strip marks the film the look takes again.
     session->undo();
