@@ -8,6 +8,7 @@
 #include "smoothshrink.h"
 #include "threadhandover.h"
 
+#include <QRunnable>
 #include <QThread>
 
 #include <algorithm>
@@ -29,6 +30,34 @@ struct IQLookTileRenderer::Request
     std::unique_ptr<IQBGRData> smallBGR;
 };
 
+// One task of the renderer's pool: the first step of a request (the small copy, then films), or
+// one more thread taking films. A task of its own rather than a lambda, so that the hand-over
+// of what it holds can be marked for the thread sanitizer.
+class IQLookTileRenderer::Task : public QRunnable
+{
+public:
+    Task(IQLookTileRenderer *renderer, std::shared_ptr<Request> request, bool first)
+        : renderer(renderer), request(std::move(request)), first(first)
+    {
+    }
+
+    void run() override
+    {
+        takeOver(this);
+        if (first)
+            renderer->renderRequest(request);
+        else
+            renderer->renderTiles(request);
+        // The renderer may be destroyed once its pool is drained.
+        handOver(renderer);
+    }
+
+private:
+    IQLookTileRenderer *renderer;
+    std::shared_ptr<Request> request;
+    bool first;
+};
+
 IQLookTileRenderer::IQLookTileRenderer(QObject *parent) : QObject(parent)
 {
     pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
@@ -39,6 +68,14 @@ IQLookTileRenderer::~IQLookTileRenderer()
 {
     cancel();
     pool.waitForDone();
+    takeOver(this);
+    // What the threads left behind goes under the locks they took.
+    {
+        const std::lock_guard<std::mutex> locker(engineMutex);
+        spareEngines.clear();
+    }
+    const std::lock_guard<std::mutex> locker(cacheMutex);
+    cachedSmall = QImage();
 }
 
 void IQLookTileRenderer::setThreadCount(int count)
@@ -82,9 +119,16 @@ quint64 IQLookTileRenderer::render(const QImage &picture, quint64 pictureKey,
     request->profiles = profiles;
     current = request;
     rendering = true;
-    handOver(request.get());
-    pool.start([this, request] { renderRequest(request); });
+    startTask(request, true);
     return request->number;
+}
+
+void IQLookTileRenderer::startTask(const std::shared_ptr<Request> &request, bool first)
+{
+    auto *task = new Task(this, request, first);
+    handOver(request.get());
+    handOver(task);
+    pool.start(task);
 }
 
 void IQLookTileRenderer::cancel()
@@ -99,21 +143,16 @@ void IQLookTileRenderer::renderRequest(const std::shared_ptr<Request> &request)
 {
     takeOver(request.get());
     if (request->cancelled || !prepareSmallCopy(*request) || request->profiles.isEmpty()) {
-        const quint64 number = request->number;
-        QMetaObject::invokeMethod(
-            this, [this, number] { deliverEnd(number); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "deliverEnd", Qt::QueuedConnection,
+                                  Q_ARG(quint64, request->number));
         return;
     }
     // Each thread takes the next film until none is left; the last one to stop reports the
     // end.
     const int workers = std::min(pool.maxThreadCount(), request->profiles.size());
     request->workersLeft = workers;
-    handOver(request.get());
     for (int worker = 1; worker < workers; ++worker)
-        pool.start([this, request] {
-            takeOver(request.get());
-            renderTiles(request);
-        });
+        startTask(request, false);
     renderTiles(request);
 }
 
@@ -162,19 +201,15 @@ void IQLookTileRenderer::renderTiles(const std::shared_ptr<Request> &request)
             continue;
         QImage tile = request->small.copy();
         copyBGRIntoImage(result, &tile);
-        const quint64 number = request->number;
-        const int profile = look.profile;
         handOver(tile.constBits());
-        QMetaObject::invokeMethod(
-            this, [this, number, profile, tile] { deliverTile(number, profile, tile); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "deliverTile", Qt::QueuedConnection,
+                                  Q_ARG(quint64, request->number), Q_ARG(int, look.profile),
+                                  Q_ARG(QImage, tile));
     }
     giveBackEngine(std::move(engine));
-    if (--request->workersLeft == 0) {
-        const quint64 number = request->number;
-        QMetaObject::invokeMethod(
-            this, [this, number] { deliverEnd(number); }, Qt::QueuedConnection);
-    }
+    if (--request->workersLeft == 0)
+        QMetaObject::invokeMethod(this, "deliverEnd", Qt::QueuedConnection,
+                                  Q_ARG(quint64, request->number));
 }
 
 std::unique_ptr<IQFilmEngine> IQLookTileRenderer::takeEngine()

@@ -60,16 +60,21 @@ signals:
     // Every tile of the latest request has been reported (or it could not be rendered).
     void renderFinished(quint64 request);
 
+private slots:
+    // Queued from the renderer's threads.
+    void deliverTile(quint64 request, int profile, const QImage &tile);
+    void deliverEnd(quint64 request);
+
 private:
     struct Request;
+    class Task;
 
+    void startTask(const std::shared_ptr<Request> &request, bool first);
     void renderRequest(const std::shared_ptr<Request> &request);
     bool prepareSmallCopy(Request &request);
     void renderTiles(const std::shared_ptr<Request> &request);
     std::unique_ptr<IQFilmEngine> takeEngine();
     void giveBackEngine(std::unique_ptr<IQFilmEngine> engine);
-    void deliverTile(quint64 request, int profile, const QImage &tile);
-    void deliverEnd(quint64 request);
 
     QThreadPool pool;
     std::shared_ptr<Request> current; // interface thread only

@@ -5,11 +5,10 @@
 #include "parallelrows.h"
 
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <cstdint>
 #include <vector>
 
@@ -429,24 +428,25 @@ QImage smoothlyScaled(const QImage &picture, const QSize &size, Qt::AspectRatioM
 namespace {
 
 // The last pictures known to be opaque or not, by their cache keys (a key changes with every
-// change of the pixels).
+// change of the pixels). A standard mutex rather than Qt's, so that the thread sanitizer sees the
+// locking: the film previews' threads and the interface thread share the memo.
 struct OpacityMemo
 {
-    QMutex mutex;
+    std::mutex mutex;
     qint64 keys[4] = {};
     bool opaque[4] = {};
     int next = 0;
 
     void remember(qint64 key, bool isOpaque)
     {
-        QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         keys[next] = key;
         opaque[next] = isOpaque;
         next = (next + 1) % 4;
     }
     bool recall(qint64 key, bool *isOpaque)
     {
-        QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         for (int i = 0; i < 4; ++i) {
             if (keys[i] == key && key != 0) {
                 *isOpaque = opaque[i];

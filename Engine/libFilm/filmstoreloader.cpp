@@ -2,9 +2,9 @@
 
 #include "filmstore.h"
 
-#include <QReadWriteLock>
 #include <QResource>
-#include <QWriteLocker>
+
+#include <mutex>
 
 static void initFilmResource()
 {
@@ -16,9 +16,9 @@ namespace {
 const char filmDataPath[] = ":/data/film/Engine/libFilm/data/film.data";
 }
 
-QReadWriteLock &filmStoreLock()
+std::shared_mutex &filmStoreLock()
 {
-    static QReadWriteLock lock;
+    static std::shared_mutex lock;
     return lock;
 }
 
@@ -28,7 +28,7 @@ int loadFilmStore()
     QResource resource(QString::fromLatin1(filmDataPath));
     if (!resource.isValid())
         return -1;
-    QWriteLocker locker(&filmStoreLock());
+    const std::lock_guard<std::shared_mutex> locker(filmStoreLock());
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return film_store_set(resource.data(), size_t(resource.size()));
     const QByteArray bytes = resource.uncompressedData();

@@ -9,7 +9,7 @@
 #include "filmstrength.h"
 
 #include <QMutexLocker>
-#include <QReadLocker>
+#include <shared_mutex>
 #include <QThread>
 
 IQFilmEngine::IQFilmEngine() : context(), threadCount(0)
@@ -66,7 +66,7 @@ int IQFilmEngine::selectFromStore(int (*select)(FilmState *, int), int number,
     FilmState *state = film_ensure_state(&context);
     if (!state)
         return -1;
-    QReadLocker storeLocker(&filmStoreLock());
+    const std::shared_lock<std::shared_mutex> storeLocker(filmStoreLock());
     const int result = select(state, number);
     if (result == 0 && recorded)
         ownParam.*recorded = number;
