@@ -26,7 +26,6 @@ QString describe(QWidget *widget)
 
 ModalScript::ModalScript()
 {
-    clock.start();
     QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
     timer.start(POLL_MS);
 }
@@ -36,7 +35,13 @@ void ModalScript::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (scheduledFor || !modal || !modal->isVisible() || running.contains(modal))
         return;
-    if (clock.elapsed() > TIME_LIMIT_MS) {
+    // The limit runs from the moment a dialog is first seen, not from the script's start: on a
+    // loaded machine or under a sanitizer, a dialog may rightly open long after the test began.
+    if (modal != seenDialog) {
+        seenDialog = modal;
+        seenFor.start();
+    }
+    if (seenFor.elapsed() > TIME_LIMIT_MS) {
         reject(modal, QStringLiteral("still open after the time limit"));
         return;
     }

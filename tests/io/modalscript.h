@@ -14,8 +14,8 @@ class QFileDialog;
 
 // Answers the modal dialogs that the code under test opens and runs itself. Steps run in order,
 // each on the next modal dialog of its type, from inside that dialog's event loop. A modal
-// dialog that no step expects, or one still open after the time limit, is rejected and recorded
-// so that a wrong dialog fails the test instead of hanging it.
+// dialog that no step expects, or one still open a time limit after it was first seen, is
+// rejected and recorded so that a wrong dialog fails the test instead of hanging it.
 class ModalScript
 {
 public:
@@ -40,7 +40,9 @@ private:
     void reject(QWidget *widget, const QString &why);
 
     QTimer timer;
-    QElapsedTimer clock;
+    // The modal dialog last seen by the polling, and how long it has been open since.
+    QPointer<QWidget> seenDialog;
+    QElapsedTimer seenFor;
     QVector<std::function<bool(QWidget *)>> steps;
     int next = 0;
     // Set while a step waits to run; cleared also when its dialog goes away first.
