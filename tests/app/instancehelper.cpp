@@ -7,6 +7,7 @@
 #include "instancehandshake.h"
 #include "singleapplication.h"
 #include "singleapplicationprivate.h"
+#include "testinstancename.h"
 
 #include <QLocalSocket>
 #include <QSocketNotifier>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return sendHandshake(QString::fromLocal8Bit(argv[2]));
     }
+    takeTestInstanceName();
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
     std::printf("primary %lld\nkey %s\n", QCoreApplication::applicationPid(),
                 qPrintable(SingleApplicationPrivate::deriveKey(

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "poolthreads.h"
 #include "singleapplication.h"
+#include "testinstancename.h"
 
 #include <QSocketNotifier>
 #include <QThreadPool>
@@ -31,6 +32,7 @@ void report(const QString &line)
 
 int main(int argc, char **argv)
 {
+    takeTestInstanceName();
     SingleApplication app(argc, argv, false, SingleApplication::UserScope, 1000);
     startPoolThreadsForGood(QThreadPool::globalInstance());
     report(QStringLiteral("primary %1").arg(QCoreApplication::applicationPid()));

@@ -4,6 +4,7 @@
 #include "instancehandshake.h"
 #include "singleapplicationprivate.h"
 #include "syntheticdng.h"
+#include "testinstancename.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -64,7 +65,11 @@ public:
     {
         process.setProgram(program);
         process.setArguments(arguments);
-        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QString::fromLatin1(testInstanceVariable()),
+            QStringLiteral("tintreel-test-%1").arg(QCoreApplication::applicationPid()));
+        process.setProcessEnvironment(environment);
         process.start();
     }
     ~Start()
