@@ -60,6 +60,24 @@ QImage readOriented(const QString &path)
 // How the disk under the output fails.
 enum class DiskFault { ReadOnly, FullWhileWriting, FullInTheLastBytes, FileSizeLimit, EveryWrite };
 
+// `source` through the engine with the look `param`, as the tool should write it (a null picture
+// when the engine refuses); `grainSize` receives the grain size the engine used.
+QImage throughEngine(const QImage &source, const IQFilmEngineParam &param,
+                     double *grainSize = nullptr)
+{
+    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
+    IQFilmEngine engine;
+    if (engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine) != 0
+        || applyParam(engine, param) != 0)
+        return QImage();
+    if (grainSize)
+        *grainSize = engine.param().size;
+    if (engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine) != 0)
+        return QImage();
+    QImage result = source;
+    return copyBGRIntoImage(*bgr, &result) ? result : QImage();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DiskFault)
@@ -199,17 +217,12 @@ void tst_TintreelCli::strengthBlendsTheLookAway()
             .exitCode,
         0);
     const QImage source = readOriented(photo);
-    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
-    IQFilmEngine engine;
-    QCOMPARE(engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
     IQFilmEngineParam param;
     param.profile = 19;
     param.contrast = 2;
     param.strength = strength;
-    QCOMPARE(applyParam(engine, param), 0);
-    QCOMPARE(engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
-    QImage expected = source;
-    QVERIFY(copyBGRIntoImage(*bgr, &expected));
+    const QImage expected = throughEngine(source, param);
+    QVERIFY(!expected.isNull());
     const QImage written = QImage(blended).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(written == expected);
     if (strength == 100)
@@ -237,18 +250,13 @@ void tst_TintreelCli::filmFormatSizesTheGrain()
         runCli({ "--film", "19", "--film-format", "6X6", "--grain-size", "7", wide, "-o", out })
             .exitCode,
         0);
-    const QImage source = readOriented(wide);
-    std::unique_ptr<IQBGRData> bgr(bgrFromImage(source));
-    IQFilmEngine engine;
-    QCOMPARE(engine.setSource(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
     IQFilmEngineParam param;
     param.profile = 19;
     param.filmFormat = FILM_FORMAT_6X6;
-    QCOMPARE(applyParam(engine, param), 0);
-    QCOMPARE(engine.param().size, 3.2);
-    QCOMPARE(engine.process(bgr->data, bgr->width, bgr->height, bgr->bytesPerLine), 0);
-    QImage expected = source;
-    QVERIFY(copyBGRIntoImage(*bgr, &expected));
+    double grainSize = 0;
+    const QImage expected = throughEngine(readOriented(wide), param, &grainSize);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(grainSize, 3.2);
     QVERIFY(QImage(out).convertToFormat(QImage::Format_ARGB32) == expected);
 }
 
