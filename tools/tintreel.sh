@@ -3,8 +3,8 @@
 # builds it in build/, then runs it ("run") or the whole test suite ("test"). Two further checks
 # run in build trees of their own:
 # - "sanitize" builds the suite with the address, leak and undefined-behaviour sanitizers
-#   (build-asan/) and runs it, then the engine's and its controller's tests with the thread
-#   sanitizer (build-tsan/);
+#   (build-asan/) and runs it, then the tests of the engine, its controller and the film
+#   previews' renderer with the thread sanitizer (build-tsan/);
 # - "fuzz [SECONDS [TARGET...]]" builds the fuzz targets with clang (build-fuzz/) and runs each
 #   (or the TARGETs named) over its corpus with a fixed seed, for a fixed number of executions
 #   (about a minute each: the smoke CI runs) or for SECONDS, then runs what it kept once more
