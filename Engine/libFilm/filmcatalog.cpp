@@ -146,6 +146,19 @@ double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor
     return param.size == FILM_GRAIN_SIZE_OF_PICTURE ? pictureFactor : param.size;
 }
 
+const char *filmFormatName(int format)
+{
+    switch (format) {
+    case FILM_FORMAT_35MM:
+        return "35mm";
+    case FILM_FORMAT_6X6:
+        return "6x6";
+    case FILM_FORMAT_4X5:
+        return "4x5";
+    }
+    return nullptr;
+}
+
 double filmFormatLongEdgeMillimetres(int format)
 {
     switch (format) {

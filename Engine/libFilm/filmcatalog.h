@@ -60,6 +60,9 @@ double filmAppliedGrainSize(const IQFilmEngineParam &param, double pictureFactor
 // 4000 pixels gets the size such a picture starts with (5.0), within the engine's sizes 1.0 to
 // 10.0. 0 for FILM_FORMAT_NONE.
 double filmFormatGrainSize(int format, int longEdge);
+// The format's name on the command line and in preset files ("35mm", "6x6", "4x5"); null for
+// none or out of range.
+const char *filmFormatName(int format);
 // The format's long edge in millimetres; 0 for none or out of range.
 double filmFormatLongEdgeMillimetres(int format);
 

@@ -2,6 +2,7 @@
 #include "imageconversion.h"
 #include "iqbgrdata.h"
 #include "iqfilmengine.h"
+#include "lookpresetstore.h"
 #include "photofixtures.h"
 #include "testfiles.h"
 #include "tmpfsmount.h"
@@ -92,6 +93,9 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void writesTheEnginesExactResult();
+    void presetsGiveTheLookOfTheirOptions_data();
+    void presetsGiveTheLookOfTheirOptions();
+    void unusablePresetsAreUsageErrors();
     void strengthBlendsTheLookAway_data();
     void strengthBlendsTheLookAway();
     void filmFormatSizesTheGrain();
@@ -128,6 +132,8 @@ void tst_TintreelCli::init()
     QVERIFY(dir->isValid());
     photo = dir->filePath("photo.jpg");
     QVERIFY(QFile::copy(testData(QStringLiteral("testorig.jpg")), photo));
+    // The user's presets of each test, in a data folder of its own that the tool inherits.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir->filePath("data")));
 }
 
 void tst_TintreelCli::usageErrors_data()
@@ -193,6 +199,88 @@ void tst_TintreelCli::writesTheEnginesExactResult()
     QCOMPARE(written.size(), source.size());
     QVERIFY(written == expected);
     QVERIFY(written != source); // the grain shows even with placeholder colour tables
+}
+
+void tst_TintreelCli::presetsGiveTheLookOfTheirOptions_data()
+{
+    QTest::addColumn<QStringList>("preset");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("built-in") << QStringList { "--preset", "punchy SLIDE" }
+                              << QStringList { "--film",       "7", "--contrast",    "2",
+                                               "--saturation", "1", "--film-format", "35mm" };
+    QTest::newRow("built-in, two values overridden")
+        << QStringList { "--preset", "Punchy Slide", "--contrast", "4", "--strength", "50" }
+        << QStringList { "--film",        "7",    "--contrast", "4", "--saturation", "1",
+                         "--film-format", "35mm", "--strength", "50" };
+    QTest::newRow("the user's, its format overridden by a size")
+        << QStringList { "--preset", "Dusk", "--grain-size", "3" }
+        << QStringList { "--film",      "25",  "--special",    "4", "--grain", "9",
+                         "--intensity", "150", "--grain-size", "3" };
+    QTest::newRow("a file, its film overridden")
+        << QStringList { "--preset", "EXPORTED", "--film", "2" }
+        << QStringList { "--film",      "2",   "--special",     "4",  "--grain", "9",
+                         "--intensity", "150", "--film-format", "6x6" };
+}
+
+// A preset's look, by name or from a file, and with options beside it, gives the bytes of the
+// same look given as options.
+void tst_TintreelCli::presetsGiveTheLookOfTheirOptions()
+{
+    QFETCH(QStringList, preset);
+    QFETCH(QStringList, options);
+    LookPresetStore store(LookPresetStore::userFolder());
+    IQFilmEngineParam dusk;
+    dusk.profile = 25;
+    dusk.special = 4;
+    dusk.grain = 9;
+    dusk.intensity = 150;
+    dusk.filmFormat = FILM_FORMAT_6X6;
+    QString error;
+    QVERIFY2(store.save(QStringLiteral("Dusk"), dusk, &error), qPrintable(error));
+    const QString exported = dir->filePath("dusk-preset.json");
+    QVERIFY(store.exportTo(QStringLiteral("Dusk"), exported, &error));
+    preset.replaceInStrings("EXPORTED", exported);
+
+    const QString fromPreset = dir->filePath("preset.png");
+    const QString fromOptions = dir->filePath("options.png");
+    const CliRun run = runCli(preset + QStringList { photo, "-o", fromPreset });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(runCli(options + QStringList { photo, "-o", fromOptions }).exitCode, 0);
+    const QImage written(fromPreset);
+    QVERIFY(!written.isNull() && written == QImage(fromOptions));
+    QVERIFY(written.convertToFormat(QImage::Format_ARGB32) != readOriented(photo));
+}
+
+void tst_TintreelCli::unusablePresetsAreUsageErrors()
+{
+    const QString newer = dir->filePath("newer.json");
+    QFile file(newer);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"tintreel-look-preset\": 7, \"name\": \"Later\"}");
+    file.close();
+    const QString out = dir->filePath("out.png");
+    const CliRun unknown = runCli({ "--preset", "No Such Look", photo, "-o", out });
+    QCOMPARE(unknown.exitCode, 2);
+    QCOMPARE(unknown.err,
+             QStringLiteral("tintreel-cli: --preset: 'No Such Look' is neither a "
+                            "preset's name (see --list) nor a preset file\n"));
+    const CliRun tooNew = runCli({ "--preset", newer, photo, "-o", out });
+    QCOMPARE(tooNew.exitCode, 2);
+    QVERIFY2(tooNew.err.contains(newer + ": made by a newer Tintreel"), qPrintable(tooNew.err));
+    QVERIFY(!QFile::exists(out));
+
+    // --list shows the built-in presets and the user's, and names a file it skipped.
+    QVERIFY(QDir().mkpath(LookPresetStore::userFolder()));
+    QVERIFY(QFile::copy(newer, LookPresetStore::userFolder() + "/later.json"));
+    QString error;
+    QVERIFY(LookPresetStore().save(QStringLiteral("Mine"), IQFilmEngineParam(), &error));
+    const CliRun list = runCli({ "--list" });
+    QCOMPARE(list.exitCode, 0);
+    QVERIFY(list.out.contains("\n  Punchy Slide (built-in)\n"
+                              "      --film 7 --contrast 2 --saturation 1 --film-format 35mm\n"));
+    QVERIFY(list.out.contains("\n  Mine\n      (no film)\n"));
+    QVERIFY2(list.err.startsWith("tintreel-cli: preset file skipped: later.json: made by a newer"),
+             qPrintable(list.err));
 }
 
 void tst_TintreelCli::strengthBlendsTheLookAway_data()

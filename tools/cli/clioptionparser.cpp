@@ -3,6 +3,9 @@
 #include "exportformats.h"
 #include "filmcatalog.h"
 #include "filmconstants.h"
+#include "lookpresetstore.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -24,7 +27,10 @@ Applies a film look to photos.
   --film-format 35mm|6x6|4x5   sizes the grain for that film format from the photo's long
                          edge, so that it keeps its size on the film at any resolution
                          (instead of --grain-size)
-  --list                 the films (number, family, name, own grain), levels and grains
+  --preset NAME|FILE     start from a preset's look (a name from --list, or a preset
+                         file); the look's options given beside it override its values
+  --list                 the films (number, family, name, own grain), levels, grains and
+                         presets
   --contact-sheet        write one input through every film as a labelled grid to --output
                          (grain only with an explicit --grain)
   --sheet-levels         the contact sheet also shows every contrast, saturation and
@@ -54,25 +60,16 @@ CliOptionParser::CliOptionParser()
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({
-        { { "o", "output" }, "", "PATH" },
-        { "format", "", "FORMAT" },
-        { "quality", "", "QUALITY" },
-        { "film", "", "FILM" },
-        { "contrast", "", "LEVEL" },
-        { "saturation", "", "LEVEL" },
-        { "special", "", "LEVEL" },
-        { "grain", "", "GRAIN" },
-        { "intensity", "", "VALUE" },
-        { "grain-size", "", "SIZE" },
-        { "strength", "", "PERCENT" },
-        { "film-format", "", "FORMAT" },
-        { "list", "" },
-        { "contact-sheet", "" },
-        { "sheet-levels", "" },
-        { "strip-metadata", "" },
-        { "verbose", "" },
-        { { "h", "help" }, "" },
-        { "version", "" },
+        { { "o", "output" }, "", "PATH" }, { "format", "", "FORMAT" },
+        { "quality", "", "QUALITY" },      { "film", "", "FILM" },
+        { "contrast", "", "LEVEL" },       { "saturation", "", "LEVEL" },
+        { "special", "", "LEVEL" },        { "grain", "", "GRAIN" },
+        { "intensity", "", "VALUE" },      { "grain-size", "", "SIZE" },
+        { "strength", "", "PERCENT" },     { "film-format", "", "FORMAT" },
+        { "preset", "", "PRESET" },        { "list", "" },
+        { "contact-sheet", "" },           { "sheet-levels", "" },
+        { "strip-metadata", "" },          { "verbose", "" },
+        { { "h", "help" }, "" },           { "version", "" },
     });
 }
 
@@ -144,6 +141,8 @@ bool CliOptionParser::readOptionValues()
     if (parser.isSet("quality") && !readInteger(parser.value("quality"), 0, 100, &parsed.quality))
         return fail(QStringLiteral("--quality: '%1' is not a whole number from 0 to 100")
                         .arg(parser.value("quality")));
+    if (parser.isSet("preset") && !readPreset(parser.value("preset")))
+        return false;
     if (parser.isSet("film") && !readFilm(parser.value("film")))
         return false;
     IQFilmEngineParam &look = parsed.look;
@@ -152,8 +151,8 @@ bool CliOptionParser::readOptionValues()
                       &look.saturation)
         || !readLevel("special", parser.value("special"), FILM_SPECIAL_COUNT, &look.special))
         return false;
-    parsed.grainGiven = parser.isSet("grain");
-    if (parsed.grainGiven && !readGrain(parser.value("grain")))
+    parsed.grainGiven = parsed.grainGiven || parser.isSet("grain");
+    if (parser.isSet("grain") && !readGrain(parser.value("grain")))
         return false;
     if (parser.isSet("intensity")
         && !readInteger(parser.value("intensity"), 0, FILM_MAX_GRAIN_INTENSITY, &look.intensity))
@@ -174,7 +173,33 @@ bool CliOptionParser::readOptionValues()
                             .arg(FILM_MIN_GRAIN_SIZE, 0, 'f', 1)
                             .arg(FILM_MAX_GRAIN_SIZE, 0, 'f', 1));
         look.size = size;
+        // A size given here overrides a preset's film format, which would otherwise size the
+        // grain.
+        if (!parser.isSet("film-format"))
+            look.filmFormat = FILM_FORMAT_NONE;
     }
+    return true;
+}
+
+bool CliOptionParser::readPreset(const QString &value)
+{
+    LookPreset preset;
+    QString reason;
+    if (QFileInfo(value).isFile()) {
+        if (!LookPresetStore::readFile(value, &preset, &reason))
+            return fail(QStringLiteral("--preset: %1: %2").arg(value, reason));
+    } else {
+        const LookPresetStore store;
+        const LookPreset *named = store.find(value);
+        if (!named)
+            return fail(QStringLiteral("--preset: '%1' is neither a preset's name (see --list) "
+                                       "nor a preset file")
+                            .arg(value));
+        preset = *named;
+    }
+    parsed.look = preset.look;
+    // The preset says which grain: the contact sheet shows it as if --grain had.
+    parsed.grainGiven = true;
     return true;
 }
 
@@ -198,16 +223,9 @@ bool CliOptionParser::readFilm(const QString &value)
 
 bool CliOptionParser::readFilmFormat(const QString &value)
 {
-    static const struct
-    {
-        const char *name;
-        int format;
-    } formats[] = { { "35mm", FILM_FORMAT_35MM },
-                    { "6x6", FILM_FORMAT_6X6 },
-                    { "4x5", FILM_FORMAT_4X5 } };
-    for (const auto &format : formats) {
-        if (value.compare(QLatin1String(format.name), Qt::CaseInsensitive) == 0) {
-            parsed.look.filmFormat = format.format;
+    for (int format = 1; format <= FILM_FORMAT_COUNT; ++format) {
+        if (value.compare(QLatin1String(filmFormatName(format)), Qt::CaseInsensitive) == 0) {
+            parsed.look.filmFormat = format;
             return true;
         }
     }

@@ -24,6 +24,7 @@ private:
     bool readLevel(const QString &option, const QString &value, int maximum, int *level);
     bool readGrain(const QString &value);
     bool readFilmFormat(const QString &value);
+    bool readPreset(const QString &value);
     bool readOptionValues();
     bool fail(const QString &message);
 

@@ -4,6 +4,7 @@
 #include "clilisting.h"
 #include "clioptionparser.h"
 #include "imageexport.h"
+#include "lookpresetstore.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -89,7 +90,10 @@ int main(int argc, char **argv)
     if (parser.settings().verbose)
         showLibraryMessages();
     if (parser.settings().list) {
-        printf("%s", qUtf8Printable(filmListing()));
+        const LookPresetStore presets;
+        printf("%s%s", qUtf8Printable(filmListing()), qUtf8Printable(presetListing(presets)));
+        for (const QString &problem : presets.problems())
+            fprintf(stderr, "tintreel-cli: preset file skipped: %s\n", qUtf8Printable(problem));
         return 0;
     }
 
