@@ -283,8 +283,9 @@ void tst_MainWindow::closeSavesEveryPhotoWithUnsavedWork()
         }
     });
     for (const QString &name : { QStringLiteral("first-saved"), QStringLiteral("second-saved") }) {
-        // The photo is shown and its look run again before it is saved.
-        script.then<IQWaitingDialog>([](IQWaitingDialog *waiting) {
+        // The photo is shown and its look run again before it is saved; the save waits for
+        // the run, behind a waiting dialog unless the run is over first.
+        script.perhaps<IQWaitingDialog>([](IQWaitingDialog *waiting) {
             QVERIFY(QTest::qWaitFor([waiting] { return !waiting->isVisible(); }, 30000));
         });
         script.then<QFileDialog>([&, name](QFileDialog *dialog) {

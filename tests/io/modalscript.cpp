@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int POLL_MS = 10;
@@ -55,15 +57,35 @@ void ModalScript::poll()
     scheduledFor = modal;
     QTimer::singleShot(0, modal, [this, modal] {
         scheduledFor.clear();
-        const int step = next++;
-        running.append(modal);
-        const bool ran = steps.at(step)(modal);
-        running.removeAll(modal);
-        if (!ran) {
-            next = step;
-            reject(modal, QStringLiteral("not the expected type"));
-        }
+        runStepsOn(modal);
     });
+}
+
+void ModalScript::runStepsOn(QWidget *modal)
+{
+    running.append(modal);
+    bool ran = false;
+    int step = next;
+    for (; step < steps.size(); ++step) {
+        next = step + 1;
+        ran = steps.at(step)(modal);
+        if (ran || !optionalSteps.at(step))
+            break;
+    }
+    running.removeAll(modal);
+    if (!ran) {
+        next = std::min(step, int(steps.size()));
+        reject(modal, QStringLiteral("not the expected type"));
+    }
+}
+
+bool ModalScript::allStepsRan() const
+{
+    for (int step = next; step < steps.size(); ++step) {
+        if (!optionalSteps.at(step))
+            return false;
+    }
+    return true;
 }
 
 void ModalScript::reject(QWidget *widget, const QString &why)

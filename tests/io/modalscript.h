@@ -24,19 +24,36 @@ public:
     template <typename Dialog>
     void then(std::function<void(Dialog *)> step)
     {
+        add<Dialog>(step, false);
+    }
+
+    // A step for a dialog that may not open, such as a waiting dialog for work that may end
+    // before the wait begins: when the next dialog is of another type, the step is passed over.
+    template <typename Dialog>
+    void perhaps(std::function<void(Dialog *)> step)
+    {
+        add<Dialog>(step, true);
+    }
+
+    // Every step ran, or was passed over as one that may not come.
+    bool allStepsRan() const;
+    QStringList unexpectedDialogs() const { return unexpected; }
+
+private:
+    template <typename Dialog>
+    void add(std::function<void(Dialog *)> step, bool optional)
+    {
         steps.append([step](QWidget *widget) {
             auto *dialog = qobject_cast<Dialog *>(widget);
             if (dialog)
                 step(dialog);
             return dialog != nullptr;
         });
+        optionalSteps.append(optional);
     }
 
-    bool allStepsRan() const { return next == steps.size(); }
-    QStringList unexpectedDialogs() const { return unexpected; }
-
-private:
     void poll();
+    void runStepsOn(QWidget *modal);
     void reject(QWidget *widget, const QString &why);
 
     QTimer timer;
@@ -44,6 +61,7 @@ private:
     QPointer<QWidget> seenDialog;
     QElapsedTimer seenFor;
     QVector<std::function<bool(QWidget *)>> steps;
+    QVector<bool> optionalSteps;
     int next = 0;
     // Set while a step waits to run; cleared also when its dialog goes away first.
     QPointer<QWidget> scheduledFor;
