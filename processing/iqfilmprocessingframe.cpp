@@ -3,14 +3,17 @@
 #include "filmcatalog.h"
 #include "filmtexts.h"
 #include "iqeditsession.h"
+#include "iqpresetsbox.h"
 #include "qcontinuesslider.h"
 #include "ui_iqfilmprocessingframe.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -63,6 +66,7 @@ IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
     fillFixedLists();
     addStrengthControl();
     addFilmFormatControl();
+    addPresetsBox();
     scrollPanelWithTheWheel();
     synchroniseWidgets();
     updateEnabled();
@@ -144,6 +148,21 @@ void IQFilmProcessingFrame::addFilmFormatControl()
     ui->verticalLayout_2->insertWidget(sizeAt + 1, filmFormatCombo);
     connect(filmFormatCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &IQFilmProcessingFrame::filmFormatChanged);
+}
+
+void IQFilmProcessingFrame::addPresetsBox()
+{
+    auto *group = new QGroupBox(IQPresetsBox::tr("IDS_PRESETS"), this);
+    group->setObjectName(QStringLiteral("presetsGroup"));
+    presetsBox = new IQPresetsBox(group);
+    presetsBox->setObjectName(QStringLiteral("presetsBox"));
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(presetsBox);
+    ui->verticalLayout->insertWidget(0, group);
+    // A preset's look replaces the whole look, as one undoable step.
+    connect(presetsBox, &IQPresetsBox::presetChosen, this, [this](const IQFilmEngineParam &preset) {
+        changeLook([&preset](IQFilmEngineParam *look) { *look = preset; });
+    });
 }
 
 int IQFilmProcessingFrame::grainListIndex(int grainChoice)
@@ -373,6 +392,7 @@ void IQFilmProcessingFrame::updateEnabled()
     ui->sizeSlider->setEnabled(enabled && settings().filmFormat == FILM_FORMAT_NONE);
     ui->colorProfileFilmCombo->setEnabled(enabled
                                           && filmFamilyOfProfile(settings().profile) != Original);
+    presetsBox->setCurrentLook(settings(), enabled);
 }
 
 void IQFilmProcessingFrame::updateRestoreButton()

@@ -10,6 +10,7 @@ namespace Ui {
 class IQFilmProcessingFrame;
 }
 
+class IQPresetsBox;
 class QComboBox;
 class QContinuesSlider;
 class QLabel;
@@ -61,6 +62,7 @@ private:
     void fillFixedLists();
     void addStrengthControl();
     void addFilmFormatControl();
+    void addPresetsBox();
     // The grain size the label shows: the film format's, which the engine uses; without a
     // format the size set, and 1.00 while the picture's own size factor is used.
     double shownGrainSize() const;
@@ -80,6 +82,8 @@ private:
     QContinuesSlider *strengthSlider;
     // Which film format the grain is sized for, above the grain size.
     QComboBox *filmFormatCombo;
+    // The presets, above the film lists.
+    IQPresetsBox *presetsBox = nullptr;
     bool hasPicture = false;
     int listedFamily = -1; // the family whose films the film list holds
     QMetaObject::Connection sessionConnection;

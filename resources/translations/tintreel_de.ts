@@ -450,4 +450,119 @@
         <translation>Alle Filme</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetsBox</name>
+    <message>
+        <source>IDS_PRESETS</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_WARM_PORTRAIT</source>
+        <translation>Warmes Porträt</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_PUNCHY_SLIDE</source>
+        <translation>Knackiges Dia</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_CLASSIC_BW</source>
+        <translation>Klassisches Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_SEPIA_PRINT</source>
+        <translation>Sepia-Abzug</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_GENTLE_CROSS</source>
+        <translation>Sanfte Cross-Entwicklung</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TIP</source>
+        <translation>Den Look dieses Fotos als Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_ACTIONS</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>IDS_BUILT_IN_PRESET</source>
+        <translation>Integrierte Vorgabe</translation>
+    </message>
+    <message>
+        <source>IDS_PRESETS_SKIPPED</source>
+        <translation>Nicht lesbare Vorgabedateien wurden übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_PROMPT</source>
+        <translation>Name der Vorgabe:</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_INVALID</source>
+        <translation>Der Name einer Vorgabe muss 1 bis 80 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TITLE</source>
+        <translation>Vorgabe speichern</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_BUILT_IN</source>
+        <translation>„%1“ ist der Name einer integrierten Vorgabe. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_REPLACE</source>
+        <translation>Es gibt bereits eine Vorgabe namens „%1“. Soll deren Look ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_KEPT</source>
+        <translation>Die Vorgabe konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET_TITLE</source>
+        <translation>Vorgabe umbenennen</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET_QUESTION</source>
+        <translation>Vorgabe „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET_TITLE</source>
+        <translation>Vorgabe exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET_TITLE</source>
+        <translation>Vorgabe importieren</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_FILTER</source>
+        <translation>Tintreel-Vorgaben (*.json)</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_EXPORTED</source>
+        <translation>Die Vorgabe konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_IMPORTED</source>
+        <translation>Die Vorgabe konnte nicht importiert werden: %1</translation>
+    </message>
+</context>
 </TS>

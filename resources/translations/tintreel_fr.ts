@@ -450,4 +450,119 @@
         <translation>Tous les films</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetsBox</name>
+    <message>
+        <source>IDS_PRESETS</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_WARM_PORTRAIT</source>
+        <translation>Portrait chaud</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_PUNCHY_SLIDE</source>
+        <translation>Diapositive éclatante</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_CLASSIC_BW</source>
+        <translation>Noir et blanc classique</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_SEPIA_PRINT</source>
+        <translation>Tirage sépia</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_GENTLE_CROSS</source>
+        <translation>Traitement croisé doux</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TIP</source>
+        <translation>Conserver le rendu de cette photo comme préréglage</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_ACTIONS</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>IDS_BUILT_IN_PRESET</source>
+        <translation>Préréglage intégré</translation>
+    </message>
+    <message>
+        <source>IDS_PRESETS_SKIPPED</source>
+        <translation>Fichiers de préréglages ignorés car ils n’ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_PROMPT</source>
+        <translation>Nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_INVALID</source>
+        <translation>Le nom d’un préréglage doit comporter de 1 à 80 caractères.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TITLE</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_BUILT_IN</source>
+        <translation>« %1 » est le nom d’un préréglage intégré. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_REPLACE</source>
+        <translation>Un préréglage nommé « %1 » existe déjà. Remplacer son rendu ?</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_KEPT</source>
+        <translation>Le préréglage n’a pas pu être modifié : %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET_TITLE</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET_QUESTION</source>
+        <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET_TITLE</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET_TITLE</source>
+        <translation>Importer un préréglage</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_FILTER</source>
+        <translation>Préréglages Tintreel (*.json)</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_EXPORTED</source>
+        <translation>Le préréglage n’a pas pu être exporté : %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_IMPORTED</source>
+        <translation>Le préréglage n’a pas pu être importé : %1</translation>
+    </message>
+</context>
 </TS>

@@ -450,4 +450,119 @@
         <translation>すべてのフィルム</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetsBox</name>
+    <message>
+        <source>IDS_PRESETS</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_WARM_PORTRAIT</source>
+        <translation>暖色ポートレート</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_PUNCHY_SLIDE</source>
+        <translation>ビビッド リバーサル</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_CLASSIC_BW</source>
+        <translation>クラシック白黒</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_SEPIA_PRINT</source>
+        <translation>セピア プリント</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_GENTLE_CROSS</source>
+        <translation>ソフト クロスプロセス</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TIP</source>
+        <translation>この写真の仕上がりをプリセットとして保存</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_ACTIONS</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>IDS_BUILT_IN_PRESET</source>
+        <translation>組み込みプリセット</translation>
+    </message>
+    <message>
+        <source>IDS_PRESETS_SKIPPED</source>
+        <translation>次のプリセットファイルは読み込めなかったため、スキップしました: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_PROMPT</source>
+        <translation>プリセット名:</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_INVALID</source>
+        <translation>プリセット名は 1～80 文字で指定してください。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TITLE</source>
+        <translation>プリセットを保存</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_BUILT_IN</source>
+        <translation>「%1」は組み込みプリセットの名前です。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_REPLACE</source>
+        <translation>「%1」という名前のプリセットはすでに存在します。仕上がりを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_KEPT</source>
+        <translation>プリセットを変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET_TITLE</source>
+        <translation>プリセット名を変更</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET_QUESTION</source>
+        <translation>プリセット「%1」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET_TITLE</source>
+        <translation>プリセットを書き出す</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET_TITLE</source>
+        <translation>プリセットを読み込む</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_FILTER</source>
+        <translation>Tintreel プリセット (*.json)</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_EXPORTED</source>
+        <translation>プリセットを書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_IMPORTED</source>
+        <translation>プリセットを読み込めませんでした: %1</translation>
+    </message>
+</context>
 </TS>

@@ -450,4 +450,119 @@
         <translation>Alla filmer</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetsBox</name>
+    <message>
+        <source>IDS_PRESETS</source>
+        <translation>Förinställningar</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_WARM_PORTRAIT</source>
+        <translation>Varmt porträtt</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_PUNCHY_SLIDE</source>
+        <translation>Slagkraftig dia</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_CLASSIC_BW</source>
+        <translation>Klassiskt svartvitt</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_SEPIA_PRINT</source>
+        <translation>Sepiakopia</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_GENTLE_CROSS</source>
+        <translation>Mjuk korsframkallning</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET</source>
+        <translation>Spara…</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TIP</source>
+        <translation>Spara looken för det här fotot som en förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_ACTIONS</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET</source>
+        <translation>Byt namn…</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET</source>
+        <translation>Exportera…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET</source>
+        <translation>Importera…</translation>
+    </message>
+    <message>
+        <source>IDS_BUILT_IN_PRESET</source>
+        <translation>Inbyggd förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_PRESETS_SKIPPED</source>
+        <translation>Förinställningsfiler som inte kunde läsas hoppades över: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_PROMPT</source>
+        <translation>Förinställningens namn:</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_INVALID</source>
+        <translation>En förinställnings namn ska ha 1 till 80 tecken.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TITLE</source>
+        <translation>Spara förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_BUILT_IN</source>
+        <translation>”%1” är namnet på en inbyggd förinställning. Välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_REPLACE</source>
+        <translation>Det finns redan en förinställning med namnet ”%1”. Vill du ersätta dess look?</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_KEPT</source>
+        <translation>Det gick inte att ändra förinställningen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET_TITLE</source>
+        <translation>Byt namn på förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET_QUESTION</source>
+        <translation>Vill du ta bort förinställningen ”%1”?</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET_TITLE</source>
+        <translation>Exportera förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET_TITLE</source>
+        <translation>Importera förinställning</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_FILTER</source>
+        <translation>Tintreel-förinställningar (*.json)</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_EXPORTED</source>
+        <translation>Det gick inte att exportera förinställningen: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_IMPORTED</source>
+        <translation>Det gick inte att importera förinställningen: %1</translation>
+    </message>
+</context>
 </TS>

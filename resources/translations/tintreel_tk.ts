@@ -450,4 +450,119 @@
         <translation>Tüm filmler</translation>
     </message>
 </context>
+<context>
+    <name>IQPresetsBox</name>
+    <message>
+        <source>IDS_PRESETS</source>
+        <translation>Hazır Ayarlar</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_WARM_PORTRAIT</source>
+        <translation>Sıcak Portre</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_PUNCHY_SLIDE</source>
+        <translation>Canlı Slayt</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_CLASSIC_BW</source>
+        <translation>Klasik Siyah Beyaz</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_SEPIA_PRINT</source>
+        <translation>Sepya Baskı</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_GENTLE_CROSS</source>
+        <translation>Yumuşak Çapraz Banyo</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET</source>
+        <translation>Kaydet…</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TIP</source>
+        <translation>Bu fotoğrafın görünümünü hazır ayar olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_ACTIONS</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET</source>
+        <translation>Yeniden Adlandır…</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET</source>
+        <translation>Dışa Aktar…</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET</source>
+        <translation>İçe Aktar…</translation>
+    </message>
+    <message>
+        <source>IDS_BUILT_IN_PRESET</source>
+        <translation>Yerleşik hazır ayar</translation>
+    </message>
+    <message>
+        <source>IDS_PRESETS_SKIPPED</source>
+        <translation>Okunamadığı için atlanan hazır ayar dosyaları: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_PROMPT</source>
+        <translation>Hazır ayarın adı:</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_INVALID</source>
+        <translation>Hazır ayar adı 1 ile 80 karakter arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PRESET_TITLE</source>
+        <translation>Hazır Ayarı Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NAME_BUILT_IN</source>
+        <translation>"%1" yerleşik bir hazır ayarın adıdır. Lütfen başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_REPLACE</source>
+        <translation>"%1" adlı bir hazır ayar zaten var. Görünümü değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_KEPT</source>
+        <translation>Hazır ayar değiştirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>IDS_RENAME_PRESET_TITLE</source>
+        <translation>Hazır Ayarı Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>IDS_DELETE_PRESET_QUESTION</source>
+        <translation>"%1" hazır ayarı silinsin mi?</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_PRESET_TITLE</source>
+        <translation>Hazır Ayarı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_IMPORT_PRESET_TITLE</source>
+        <translation>Hazır Ayarı İçe Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_FILTER</source>
+        <translation>Tintreel hazır ayarları (*.json)</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_EXPORTED</source>
+        <translation>Hazır ayar dışa aktarılamadı: %1</translation>
+    </message>
+    <message>
+        <source>IDS_PRESET_NOT_IMPORTED</source>
+        <translation>Hazır ayar içe aktarılamadı: %1</translation>
+    </message>
+</context>
 </TS>

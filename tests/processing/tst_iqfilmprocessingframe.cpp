@@ -2,18 +2,28 @@
 // and turns every accepted change into one undoable step of that look.
 
 #include "filmcatalog.h"
+#include "filmtexts.h"
 #include "iqadjustingframe.h"
 #include "iqeditsession.h"
 #include "iqfilmprocessingframe.h"
+#include "iqpresetsbox.h"
+#include "modalscript.h"
 #include "qcontinuesslider.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +65,9 @@ private slots:
     void wheelOverAListScrollsThePanel();
     void strengthWorksFromTheKeyboard();
     void adjustingFrameThumbnailAndSave();
+    void presetGivesItsLookAsOneStep();
+    void presetsSavedRenamedExportedImportedDeleted();
+    void unreadablePresetFilesAreNamed();
 
 private:
     QComboBox *combo(const char *name) const
@@ -70,9 +83,35 @@ private:
         return panel->findChild<QPushButton *>(QStringLiteral("restoreButton"));
     }
     const IQFilmEngineParam &look() const { return session->look(); }
+    QListWidget *presetsList() const
+    {
+        return panel->findChild<QListWidget *>(QStringLiteral("presetsList"));
+    }
+    QListWidgetItem *presetItem(const QString &shown) const
+    {
+        const QList<QListWidgetItem *> items = presetsList()->findItems(shown, Qt::MatchExactly);
+        return items.size() == 1 ? items.first() : nullptr;
+    }
+    void clickPreset(const QString &shown) const
+    {
+        QListWidgetItem *item = presetItem(shown);
+        QVERIFY2(item, qPrintable(shown));
+        presetsList()->scrollToItem(item);
+        QTest::mouseClick(presetsList()->viewport(), Qt::LeftButton, {},
+                          presetsList()->visualItemRect(item).center());
+    }
+    void triggerPresetAction(const char *name) const
+    {
+        auto *action = panel->findChild<QAction *>(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+    }
     static std::unique_ptr<IQEditSession> readSession(const QImage &picture);
 
     QImage picture;
+    // The user's data folder of each test, where the panel keeps its presets.
+    std::unique_ptr<QTemporaryDir> dataFolder;
+    QString presetFolder;
     std::unique_ptr<IQEditSession> session;
     std::unique_ptr<IQFilmProcessingFrame> panel;
 };
@@ -87,6 +126,10 @@ std::unique_ptr<IQEditSession> tst_IQFilmProcessingFrame::readSession(const QIma
 void tst_IQFilmProcessingFrame::init()
 {
     picture = testPicture();
+    dataFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataFolder->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder->path()));
+    presetFolder = dataFolder->filePath(QStringLiteral("tintreel/presets"));
     session = readSession(picture);
     panel = std::make_unique<IQFilmProcessingFrame>();
     panel->leaveModule();
@@ -332,9 +375,9 @@ void tst_IQFilmProcessingFrame::unreadablePhotoCannotBeEdited()
     const QImage none;
     panel->setImage(&none, nullptr);
     panel->setSession(&unreadable);
-    for (const char *name :
-         { "colorProfileCombo", "colorProfileFilmCombo", "contrastCombo", "saturationCombo",
-           "specialCombo", "grainCombo", "intensitySlider", "sizeSlider", "restoreButton" }) {
+    for (const char *name : { "colorProfileCombo", "colorProfileFilmCombo", "contrastCombo",
+                              "saturationCombo", "specialCombo", "grainCombo", "intensitySlider",
+                              "sizeSlider", "restoreButton", "presetsList", "savePresetButton" }) {
         auto *control = panel->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(control && !control->isEnabled(), name);
     }
@@ -412,6 +455,129 @@ void tst_IQFilmProcessingFrame::adjustingFrameThumbnailAndSave()
     QCOMPARE(saves.size(), 0);
     QCOMPARE(frame.findChildren<IQFilmProcessingFrame *>().size(), 1);
     QVERIFY(!frame.filmModule()->isHidden());
+}
+
+// One click on a preset gives the photo its look as one undoable step, the same look as the
+// panel's controls give by hand; the preset of the look shown is marked.
+void tst_IQFilmProcessingFrame::presetGivesItsLookAsOneStep()
+{
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    combo("contrastCombo")->setCurrentIndex(4);
+    const IQFilmEngineParam before = look();
+    clickPreset(QStringLiteral("IDS_PRESET_PUNCHY_SLIDE"));
+    const LookPreset *slide = panel->findChild<IQPresetsBox *>()->store().find("Punchy Slide");
+    QVERIFY(slide && look() == slide->look);
+    QCOMPARE(combo("colorProfileFilmCombo")->currentText(), filmProfileText(7));
+    QCOMPARE(presetsList()->currentItem(), presetItem(QStringLiteral("IDS_PRESET_PUNCHY_SLIDE")));
+    session->undo();
+    QVERIFY(look() == before);
+    QCOMPARE(presetsList()->currentItem(), nullptr);
+
+    // The same look through the panel's own controls.
+    combo("colorProfileCombo")->setCurrentIndex(ColorPositive);
+    combo("colorProfileFilmCombo")->setCurrentIndex(filmIndexOfProfile(7));
+    combo("contrastCombo")->setCurrentIndex(2);
+    combo("saturationCombo")->setCurrentIndex(1);
+    combo("filmFormatCombo")->setCurrentIndex(FILM_FORMAT_35MM);
+    QVERIFY(look() == slide->look);
+    QCOMPARE(presetsList()->currentItem(), presetItem(QStringLiteral("IDS_PRESET_PUNCHY_SLIDE")));
+
+    // From the keyboard: the arrow keys move, Enter chooses.
+    presetsList()->setFocus();
+    QTest::keyClick(presetsList(), Qt::Key_Down);
+    QVERIFY(look() == slide->look);
+    QTest::keyClick(presetsList(), Qt::Key_Return);
+    QVERIFY(look() == panel->findChild<IQPresetsBox *>()->store().presets().at(2).look);
+}
+
+// Save, apply, rename, export, delete and import, as a user does them through the dialogs.
+void tst_IQFilmProcessingFrame::presetsSavedRenamedExportedImportedDeleted()
+{
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    combo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    combo("specialCombo")->setCurrentIndex(3);
+    slider("strengthSlider")->setValue(40);
+    const IQFilmEngineParam mine = look();
+    {
+        ModalScript script;
+        script.then<QInputDialog>([](QInputDialog *dialog) {
+            // The film's name is offered.
+            QCOMPARE(dialog->textValue(), filmProfileText(19));
+            dialog->setTextValue(QStringLiteral("  Quiet Streets "));
+            dialog->accept();
+        });
+        panel->findChild<QToolButton *>(QStringLiteral("savePresetButton"))->click();
+        QVERIFY(script.allStepsRan());
+        QCOMPARE(script.unexpectedDialogs(), QStringList());
+    }
+    QVERIFY(QFile::exists(presetFolder + QStringLiteral("/quiet-streets.json")));
+    QCOMPARE(presetsList()->currentItem(), presetItem(QStringLiteral("Quiet Streets")));
+
+    combo("colorProfileCombo")->setCurrentIndex(Original);
+    clickPreset(QStringLiteral("Quiet Streets"));
+    QVERIFY(look() == mine);
+
+    const QString exported = dataFolder->filePath(QStringLiteral("shared.json"));
+    {
+        ModalScript script;
+        script.then<QInputDialog>([](QInputDialog *dialog) {
+            dialog->setTextValue(QStringLiteral("Night"));
+            dialog->accept();
+        });
+        const auto chooseExported = [this](QFileDialog *dialog) {
+            dialog->setDirectory(dataFolder->path());
+            chooseFilterAndType(dialog, 0, QStringLiteral("shared.json"));
+            acceptDialog(dialog);
+        };
+        script.then<QFileDialog>(chooseExported);
+        script.then<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        script.then<QFileDialog>(chooseExported);
+        triggerPresetAction("renamePresetAction");
+        QVERIFY(presetItem(QStringLiteral("Night")) && !presetItem("Quiet Streets"));
+        triggerPresetAction("exportPresetAction");
+        QVERIFY(QFile::exists(exported));
+        triggerPresetAction("deletePresetAction");
+        QVERIFY(!presetItem(QStringLiteral("Night")));
+        QCOMPARE(QDir(presetFolder).entryList(QDir::Files), QStringList());
+        triggerPresetAction("importPresetAction");
+        QVERIFY(script.allStepsRan());
+        QCOMPARE(script.unexpectedDialogs(), QStringList());
+    }
+    QCOMPARE(presetsList()->currentItem(), presetItem(QStringLiteral("Night")));
+    combo("colorProfileCombo")->setCurrentIndex(Original);
+    clickPreset(QStringLiteral("Night"));
+    QVERIFY(look() == mine);
+    // Built-in presets keep their names and stay.
+    clickPreset(QStringLiteral("IDS_PRESET_WARM_PORTRAIT"));
+    QVERIFY(!panel->findChild<QAction *>(QStringLiteral("renamePresetAction"))->isEnabled());
+    QVERIFY(!panel->findChild<QAction *>(QStringLiteral("deletePresetAction"))->isEnabled());
+}
+
+// A damaged preset file and one of a newer version are named under the list, and left as they
+// are.
+void tst_IQFilmProcessingFrame::unreadablePresetFilesAreNamed()
+{
+    QVERIFY(QDir().mkpath(presetFolder));
+    const QByteArray newer("{\"tintreel-look-preset\": 9, \"name\": \"Later\"}");
+    for (const auto &file : { qMakePair(QStringLiteral("later.json"), newer),
+                              qMakePair(QStringLiteral("broken.json"), QByteArray("{\"tint")) }) {
+        QFile written(presetFolder + QLatin1Char('/') + file.first);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file.second);
+    }
+    IQFilmProcessingFrame fresh;
+    auto *label = fresh.findChild<QLabel *>(QStringLiteral("presetProblemsLabel"));
+    QVERIFY(label && !label->isHidden());
+    QCOMPARE(label->toolTip().split(QLatin1Char('\n')).size(), 2);
+    QVERIFY(label->toolTip().contains(QLatin1String("broken.json: not JSON text")));
+    QVERIFY(label->toolTip().contains(QLatin1String("later.json: made by a newer Tintreel")));
+    QCOMPARE(fresh.findChild<QListWidget *>(QStringLiteral("presetsList"))->count(), 5);
+    QFile kept(presetFolder + QStringLiteral("/later.json"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), newer);
+    QVERIFY(panel->findChild<QLabel *>(QStringLiteral("presetProblemsLabel"))->isHidden());
 }
 
 QTEST_MAIN(tst_IQFilmProcessingFrame)
