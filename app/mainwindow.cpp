@@ -289,7 +289,9 @@ void MainWindow::raiseAndActivate()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!unsavedWorkMayGo()) {
+    // A save on its way is never cut off: the window waits for it, showing its progress, and
+    // then asks only about the work it has not saved.
+    if (!editing->waitForSaves() || !unsavedWorkMayGo()) {
         event->ignore();
         return;
     }
@@ -325,6 +327,14 @@ bool MainWindow::unsavedWorkMayGo()
     // window open with the rest of the work.
     for (IQEditSession *session : unsaved) {
         if (!editing->saveSession(session))
+            return false;
+    }
+    // The files are written off the interface thread; one that could not be written keeps its
+    // photo's work unsaved, and the window open.
+    if (!editing->waitForSaves())
+        return false;
+    for (IQEditSession *session : unsaved) {
+        if (editing->unsavedSessions().contains(session))
             return false;
     }
     return true;

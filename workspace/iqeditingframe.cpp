@@ -10,6 +10,7 @@
 #include "iqiconreadthread.h"
 #include "iqimagedisplaycontroller.h"
 #include "iqlooksbrowser.h"
+#include "iqsavequeue.h"
 #include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "poolthreads.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -137,6 +139,16 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     busyIndicator->setColor(palette().color(QPalette::WindowText));
     ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->warningLabel),
                                          busyIndicator);
+
+    // The file being written, beside the busy indicator, while a save runs.
+    saves = new IQSaveQueue(this, this);
+    const int statusAt = ui->horizontalLayout_2->indexOf(ui->warningLabel);
+    ui->horizontalLayout_2->insertWidget(statusAt, saves->statusBar());
+    ui->horizontalLayout_2->insertWidget(statusAt, saves->statusLabel());
+    connect(saves, &IQSaveQueue::saveFinished, this, [this](const QString &, bool written) {
+        if (written)
+            emit lookChanged();
+    });
 
     connect(ui->zoomSlider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
             &IQEditingFrame::zoomSliderValueChanged);
@@ -646,12 +658,21 @@ int IQEditingFrame::save()
     const QImage picture = *image();
     const PhotoMetadata metadata = session->metadata();
     const IQFilmEngineParam look = sessions->shownResultLook();
-    const int written = exportPicture(this, picture, metadata, suggestedSaveName(*session, look));
-    if (written && session) {
-        session->markSaved(look);
-        emit lookChanged();
-    }
-    return written;
+    QString path;
+    if (!chooseExportPath(this, suggestedSaveName(*session, look), &path) || !session)
+        return 0;
+    saves->save(session, look, picture, metadata, path);
+    return 1;
+}
+
+bool IQEditingFrame::waitForSaves()
+{
+    return saves->waitForAll();
+}
+
+bool IQEditingFrame::isSaving() const
+{
+    return saves->isBusy();
 }
 
 QString IQEditingFrame::suggestedSaveName(const IQEditSession &session,

@@ -19,6 +19,7 @@ class IQEditSession;
 class IQEngineController;
 class IQImageDisplayController;
 class IQLooksBrowser;
+class IQSaveQueue;
 class IQSessionList;
 class QLabel;
 class QListWidgetItem;
@@ -73,11 +74,17 @@ public:
     IQLooksBrowser *looksBrowser() const { return browser; }
 
     // Saves what is on show: the picture with the result of the photo's look (waiting for a run
-    // of it still on its way) and the photo's metadata, taken before the save dialog opens.
-    // 1 when it was written.
+    // of it still on its way) and the photo's metadata, taken before the save dialog opens. The
+    // file is written off the interface thread, after the saves before it: 1 when it is on its
+    // way, 0 when the dialog was cancelled. The look counts as saved once the file is written.
     int save();
-    // Shows the photo of `session` (reading it if need be), then saves it; 1 when written.
+    // Shows the photo of `session` (reading it if need be), then saves it as save() does.
     int saveSession(IQEditSession *session);
+    // Waits, with the progress shown, until every save asked for has ended; false when the user
+    // gave up waiting (the saves go on).
+    bool waitForSaves();
+    bool isSaving() const;
+    IQSaveQueue *saveQueue() const { return saves; }
 
     // Undo and redo of the look of the photo on show.
     void undo();
@@ -155,6 +162,7 @@ private:
     IQLooksBrowser *browser;
     std::unique_ptr<IQSessionList> sessions;
     QProgressIndicator *busyIndicator;
+    IQSaveQueue *saves;
     QLabel *readFailureLabel;
     // What each part of the views shows while a comparison is on: the original or the look.
     QLabel *beforeViewLabel;

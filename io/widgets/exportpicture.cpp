@@ -33,19 +33,30 @@ void showMetadataProblem(QWidget *parent, const QString &path, const QString &pr
 
 } // namespace
 
-int exportPicture(QWidget *parent, const QImage &picture, const PhotoMetadata &metadata,
-                  const QString &suggestedName)
+bool chooseExportPath(QWidget *parent, const QString &suggestedName, QString *path)
 {
-    QString path;
-    if (saveFileDialog(parent, lastSaveDir(), QString(), &path, suggestedName) != QDialog::Accepted)
-        return 0;
-    PictureExportOptions options;
-    options.metadata = metadata;
-    const PictureWriteResult written = writePicture(picture, path, options);
+    if (saveFileDialog(parent, lastSaveDir(), QString(), path, suggestedName) != QDialog::Accepted)
+        return false;
+    setLastSaveDir(QFileInfo(*path).path());
+    return true;
+}
+
+bool reportExport(QWidget *parent, const QString &path, const PictureWriteResult &written)
+{
     if (!written.error.isEmpty())
         showWriteFailure(parent, path, written.error);
     else if (!written.metadataProblem.isEmpty())
         showMetadataProblem(parent, path, written.metadataProblem);
-    setLastSaveDir(QFileInfo(path).path());
-    return written.error.isEmpty() ? 1 : 0;
+    return written.error.isEmpty();
+}
+
+int exportPicture(QWidget *parent, const QImage &picture, const PhotoMetadata &metadata,
+                  const QString &suggestedName)
+{
+    QString path;
+    if (!chooseExportPath(parent, suggestedName, &path))
+        return 0;
+    PictureExportOptions options;
+    options.metadata = metadata;
+    return reportExport(parent, path, writePicture(picture, path, options)) ? 1 : 0;
 }

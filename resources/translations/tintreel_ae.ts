@@ -565,4 +565,11 @@
         <translation>تعذّر استيراد الإعداد المسبق: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>جارٍ حفظ %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>无法导入预设：%1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>正在保存 %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Forudindstillingen kunne ikke importeres: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Gemmer %1…</translation>
+    </message>
+</context>
 </TS>

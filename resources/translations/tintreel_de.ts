@@ -565,4 +565,11 @@
         <translation>Die Vorgabe konnte nicht importiert werden: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>%1 wird gespeichert…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>De voorinstelling kon niet worden geïmporteerd: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>%1 wordt opgeslagen…</translation>
+    </message>
+</context>
 </TS>

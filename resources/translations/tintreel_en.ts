@@ -565,4 +565,11 @@
         <translation>The preset could not be imported: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Saving %1…</translation>
+    </message>
+</context>
 </TS>

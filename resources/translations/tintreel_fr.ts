@@ -565,4 +565,11 @@
         <translation>Le préréglage n’a pas pu être importé : %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Δεν ήταν δυνατή η εισαγωγή της προεπιλογής: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Αποθήκευση %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Impossibile importare il preset: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Salvataggio di %1…</translation>
+    </message>
+</context>
 </TS>

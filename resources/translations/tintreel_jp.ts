@@ -565,4 +565,11 @@
         <translation>プリセットを読み込めませんでした: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>%1 を保存しています…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Não foi possível importar a predefinição: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Salvando %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Не удалось импортировать пресет: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Сохранение %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>No se pudo importar el preajuste: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Guardando %1…</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,11 @@
         <translation>Det gick inte att importera förinställningen: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>Sparar %1…</translation>
+    </message>
+</context>
 </TS>

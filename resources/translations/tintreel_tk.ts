@@ -565,4 +565,11 @@
         <translation>Hazır ayar içe aktarılamadı: %1</translation>
     </message>
 </context>
+<context>
+    <name>IQSaveQueue</name>
+    <message>
+        <source>IDS_SAVING</source>
+        <translation>%1 kaydediliyor…</translation>
+    </message>
+</context>
 </TS>

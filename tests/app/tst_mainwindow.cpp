@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -80,6 +81,7 @@ private slots:
     void closeAsksOnlyAboutUnsavedWork_data();
     void closeAsksOnlyAboutUnsavedWork();
     void closeSavesEveryPhotoWithUnsavedWork();
+    void closeWaitsForASaveOnItsWay();
     void undoAndRedoFromTheEditMenu();
     void menuCheckFollowsTheBeforeAfterButton();
     void filmPreviewsShowAndHideFromTheViewMenu();
@@ -295,6 +297,10 @@ void tst_MainWindow::closeSavesEveryPhotoWithUnsavedWork()
             acceptDialog(dialog);
         });
     }
+    // The window waits for the files, written off the interface thread, before it closes.
+    script.perhaps<QProgressDialog>([](QProgressDialog *progress) {
+        QVERIFY(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 60000));
+    });
     QVERIFY(window->close());
     QVERIFY(script.allStepsRan());
     QCOMPARE(script.unexpectedDialogs(), QStringList());
@@ -330,6 +336,32 @@ void tst_MainWindow::filmPreviewsShowAndHideFromTheViewMenu()
     QVERIFY(!window->editingFrame()->isLooksBrowserShown());
     menu->trigger();
     QVERIFY(window->editingFrame()->isLooksBrowserShown());
+}
+
+// Closing while a Save As is still being written waits for the file, with its progress shown,
+// instead of cutting it off; the window then closes without a question about the saved look.
+void tst_MainWindow::closeWaitsForASaveOnItsWay()
+{
+    importAndFilm();
+    IQEditingFrame *editing = window->editingFrame();
+    ModalScript script;
+    script.then<QFileDialog>([this](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        chooseFilterAndType(dialog, 0, QStringLiteral("on-its-way"));
+        acceptDialog(dialog);
+    });
+    script.perhaps<QProgressDialog>([](QProgressDialog *progress) {
+        QVERIFY(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 60000));
+    });
+    QCOMPARE(editing->save(), 1);
+    QVERIFY(editing->isSaving());
+    QVERIFY(window->close());
+    QVERIFY(!editing->isSaving());
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("on-its-way.png")))
+                 .convertToFormat(QImage::Format_ARGB32),
+             *editing->image());
 }
 
 void tst_MainWindow::undoAndRedoFromTheEditMenu()

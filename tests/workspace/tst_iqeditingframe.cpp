@@ -9,6 +9,7 @@
 #include "iqfilmprocessingframe.h"
 #include "iqimagedisplaycontroller.h"
 #include "iqlooksbrowser.h"
+#include "iqsavequeue.h"
 #include "iqsessionlist.h"
 #include "iqwaitingdialog.h"
 #include "modalscript.h"
@@ -27,10 +28,12 @@
 #include <QPainter>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtPlugin>
 #include <QtTest>
@@ -84,6 +87,7 @@ private slots:
     void resultsReachTheAfterViewOnly();
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
+    void savesRunWhileTheWindowAnswers();
     void allocationFailuresNeverEndTheProgram();
 
 private:
@@ -172,7 +176,10 @@ QString tst_IQEditingFrame::saveShownAs(const QString &name)
         chooseFilterAndType(dialog, 0, name);
         acceptDialog(dialog);
     });
+    QSignalSpy written(frame->saveQueue(), &IQSaveQueue::saveFinished);
     if (frame->save() != 1 || !script.allStepsRan() || !script.unexpectedDialogs().isEmpty())
+        return QString();
+    if (written.isEmpty() && !written.wait(60000))
         return QString();
     return target;
 }
@@ -323,8 +330,10 @@ void tst_IQEditingFrame::saveWritesWhatWasOnShowWhileAReadArrives()
         chooseFilterAndType(dialog, 0, QStringLiteral("during-read"));
         acceptDialog(dialog);
     });
+    QSignalSpy written(frame->saveQueue(), &IQSaveQueue::saveFinished);
     QCOMPARE(frame->save(), 1);
     QVERIFY(script.allStepsRan());
+    QVERIFY(!written.isEmpty() || written.wait(60000));
     QCOMPARE(suggested, QStringLiteral("portrait - Kodak Tri-X 400"));
     QVERIFY(!sessions->isReading());
     const QImage saved(target);
@@ -718,14 +727,74 @@ void tst_IQEditingFrame::saveAsWritesTheShownPicture()
         chooseFilterAndType(dialog, 0, QStringLiteral("saved"));
         acceptDialog(dialog);
     });
+    QSignalSpy written(frame->saveQueue(), &IQSaveQueue::saveFinished);
     QTest::mouseClick(frame->adjustingPanel()->findChild<QPushButton *>("saveButton"),
                       Qt::LeftButton);
     QVERIFY(script.allStepsRan());
     QCOMPARE(suggested, QStringLiteral("large")); // no film: the photo's own name
     QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QVERIFY(!written.isEmpty() || written.wait(60000));
     QImage saved(target);
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32), *frame->image());
+}
+
+// Save As writes its file on a thread of its own: the window goes on at once, its status row
+// naming the file being written, and a second save asked for meanwhile waits for the first.
+void tst_IQEditingFrame::savesRunWhileTheWindowAnswers()
+{
+    // Noise, which a PNG encoder takes long to compress: 6 MP.
+    QImage noise(3000, 2000, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = 0xff000000u | (state >> 8);
+        }
+    }
+    const QString source = dir.filePath(QStringLiteral("noise.bmp"));
+    QVERIFY(noise.save(source));
+    frame->addFiles({ source });
+    QCOMPARE(frame->image()->size(), noise.size());
+
+    ModalScript script;
+    for (const QString &name : { QStringLiteral("first"), QStringLiteral("second") }) {
+        script.then<QFileDialog>([this, name](QFileDialog *dialog) {
+            dialog->setDirectory(dir.path());
+            chooseFilterAndType(dialog, 0, name);
+            acceptDialog(dialog);
+        });
+    }
+    QSignalSpy written(frame->saveQueue(), &IQSaveQueue::saveFinished);
+    QCOMPARE(frame->save(), 1);
+    QVERIFY(frame->isSaving());
+    auto *status = frame->findChild<QLabel *>(QStringLiteral("saveStatusLabel"));
+    auto *bar = frame->findChild<QProgressBar *>(QStringLiteral("saveProgressBar"));
+    QVERIFY(status && bar && !status->isHidden() && !bar->isHidden());
+    // The window's events go on while the file is encoded: a timer fires before the end.
+    int ticksWhileSaving = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+        if (written.isEmpty())
+            ++ticksWhileSaving;
+    });
+    ticker.start(0);
+    QVERIFY(QTest::qWaitFor([status] { return status->text().contains("first.png"); }, 60000));
+    QCOMPARE(frame->save(), 1);
+    QVERIFY(written.wait(60000));
+    QVERIFY(written.size() == 2 || written.wait(60000));
+    ticker.stop();
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    QVERIFY(ticksWhileSaving > 0);
+    QCOMPARE(written.at(0).at(0).toString(), dir.filePath(QStringLiteral("first.png")));
+    QCOMPARE(written.at(1).at(0).toString(), dir.filePath(QStringLiteral("second.png")));
+    QVERIFY(written.at(0).at(1).toBool() && written.at(1).at(1).toBool());
+    QVERIFY(!frame->isSaving() && status->isHidden() && bar->isHidden());
+    for (const char *name : { "first.png", "second.png" })
+        QCOMPARE(QImage(dir.filePath(QLatin1String(name))).convertToFormat(QImage::Format_RGB32),
+                 noise);
 }
 
 // A 24 MP photo opened and given a film in a process whose address space is held, step by step,
