@@ -18,7 +18,9 @@
 #include "iqfilmengine.h"
 #include "iqfilmprocessingframe.h"
 #include "iqimagedisplaycontroller.h"
+#include "imageexport.h"
 #include "iqlooksbrowser.h"
+#include "iqsavequeue.h"
 #include "iqsessionlist.h"
 
 #include <QApplication>
@@ -286,6 +288,49 @@ double decodeAlone(const QString &path, int repetitions)
 
 } // namespace
 
+struct SaveRoad
+{
+    double time; // from asking for the save to its end reported
+    double longestBlock;
+};
+
+// Save As of the picture on show to a PNG, from the window's save queue (the save dialog left
+// out), with the longest block of the interface thread while the file is written.
+SaveRoad saveOffTheInterfaceThread(IQEditingFrame &frame, BusyWatch &watch, const QString &path,
+                                   int repetitions)
+{
+    IQSaveQueue *saves = frame.saveQueue();
+    QEventLoop loop;
+    const auto connection = QObject::connect(saves, &IQSaveQueue::saveFinished, &loop,
+                                             &QEventLoop::quit);
+    std::vector<double> times, blocks;
+    QElapsedTimer clock;
+    for (int i = 0; i < repetitions; ++i) {
+        watch.reset();
+        clock.start();
+        saves->save(nullptr, IQFilmEngineParam(), *frame.image(), PhotoMetadata(), path);
+        loop.exec();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        blocks.push_back(watch.longestMilliseconds());
+    }
+    QObject::disconnect(connection);
+    return { median(times), *std::max_element(blocks.begin(), blocks.end()) };
+}
+
+// The same file written on this thread, as the window once did: the floor of the save.
+double writeAlone(const QImage &picture, const QString &path, int repetitions)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < repetitions; ++i) {
+        clock.start();
+        if (!writePictureFile(picture, path).isEmpty())
+            return -1;
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -370,6 +415,17 @@ int main(int argc, char **argv)
     report("split divider, one move to the repainted view, actual size", movesActual.first, run,
            "engine run");
     report("  the longest of 60 moves", movesActual.second, run, "engine run");
+
+    std::printf("\n");
+    // A PNG of 24 MP takes seconds to encode: three saves of each kind.
+    const int saves = std::min(repetitions, 3);
+    const QString saved = dir.filePath(QStringLiteral("saved.png"));
+    const double written = writeAlone(*frame.image(), saved, saves);
+    report("writing the 24 MP picture as PNG alone (writePicture)", written, run, "engine run");
+    const SaveRoad save = saveOffTheInterfaceThread(frame, watch, saved, saves);
+    report("Save As of it from the window, off the interface thread", save.time, written,
+           "writing alone");
+    report("  longest block of the interface thread", save.longestBlock, written, "writing alone");
 
     std::printf("\n");
     const double decode = decodeAlone(photo, repetitions);
