@@ -1,10 +1,9 @@
 #include "clibatch.h"
 
-#include "clipicture.h"
 #include "contactsheet.h"
 #include "exportformats.h"
 #include "imageexport.h"
-#include "picturereader.h"
+#include "photojob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,12 +28,6 @@ QString formatOfSuffix(const QString &path)
 {
     const ExportFormat *format = exportFormatOfPath(path);
     return format ? QLatin1String(format->suffix) : QString();
-}
-
-QString identity(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
 void printError(const QString &subject, const QString &reason)
@@ -83,7 +76,7 @@ void CliBatch::planIntoFolder()
     const QDir folder(settings.output);
     QSet<QString> inputIdentities;
     for (const QString &input : settings.inputs)
-        inputIdentities.insert(identity(input));
+        inputIdentities.insert(fileIdentity(input));
 
     QSet<QString> plannedOutputs;
     for (const QString &input : settings.inputs) {
@@ -91,7 +84,7 @@ void CliBatch::planIntoFolder()
                   folder.filePath(QFileInfo(input).completeBaseName() + '.'
                                   + settings.folderFormat),
                   settings.folderFormat, QString() };
-        const QString outputIdentity = identity(job.output);
+        const QString outputIdentity = fileIdentity(job.output);
         if (inputIdentities.contains(outputIdentity))
             job.error = QStringLiteral("its output %1 would overwrite an input").arg(job.output);
         else if (plannedOutputs.contains(outputIdentity))
@@ -156,41 +149,24 @@ int CliBatch::run()
 
 CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
 {
-    if (identity(job.input) == identity(job.output))
-        return { QStringLiteral("the output would overwrite the input"), {} };
-    // The same reading as the application's (pixel budget, orientation, sRGB), at the
-    // picture's own width; a plain JPEG in the engine's three bytes per pixel, which the
-    // encoders read as they are.
-    PictureReadResult read = readPicture(
-        job.input,
-        settings.contactSheet ? PictureLayout::FourBytes : PictureLayout::ThreeBytesWhereDirect);
-    // Moved out, so that the picture has one owner and the look changes it without a copy.
-    QImage image = std::move(read.image);
-    QString error = read.error;
-    if (error.isEmpty() && settings.contactSheet) {
-        ContactSheet sheet(settings, settings.sheetLevels);
-        image = sheet.render(image);
-        error = sheet.error();
-    } else if (error.isEmpty()) {
-        error = applyFilm(settings, &image, engineThreads);
+    PhotoJobSettings road;
+    road.look = settings.look;
+    road.quality = settings.quality;
+    road.stripMetadata = settings.stripMetadata;
+    if (settings.contactSheet) {
+        // A new picture, not the photo: drawn from the picture in four bytes, without its
+        // metadata.
+        road.layout = PictureLayout::FourBytes;
+        road.stripMetadata = true;
+        road.render = [this](QImage *picture) {
+            ContactSheet sheet(settings, settings.sheetLevels);
+            *picture = sheet.render(*picture);
+            return sheet.error();
+        };
     }
-    if (!error.isEmpty())
-        return { error, {} };
-    PictureExportOptions options;
-    options.quality = exportFormatNamed(job.format)->hasQuality ? settings.quality : -1;
-    // The contact sheet is a new picture, not the photo.
-    if (!settings.stripMetadata && !settings.contactSheet)
-        options.metadata = read.metadata;
-    // Through a temporary file beside the target, renamed into place only when complete.
-    const PictureWriteResult written = writePicture(image, job.output, options);
-    if (!written.error.isEmpty())
-        return { QStringLiteral("cannot write: %1").arg(written.error), {} };
-    if (written.metadataProblem.isEmpty())
-        return {};
-    return {
-        QString(),
-        QStringLiteral("not all of the photo's metadata was kept: %1").arg(written.metadataProblem)
-    };
+    const PhotoJobOutcome outcome = processPhotoJob({ job.input, job.output, job.format }, road,
+                                                    engineThreads);
+    return { outcome.error, outcome.warning };
 }
 
 void CliBatch::report(int index, const Outcome &outcome) const

@@ -1,6 +1,6 @@
 #include "contactsheet.h"
 
-#include "clipicture.h"
+#include "photolook.h"
 #include "filmcatalog.h"
 #include "filmconstants.h"
 
@@ -68,7 +68,7 @@ void ContactSheet::addLevelTiles(int count, const char *(*name)(int), int IQFilm
 QImage ContactSheet::renderTile(const QImage &small, const Tile &tile)
 {
     QImage picture = small;
-    const QString failure = applyFilm(tile.settings, &picture);
+    const QString failure = applyLook(tile.settings.look, &picture);
     if (!failure.isEmpty())
         errorText = failure;
     return picture;

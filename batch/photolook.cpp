@@ -1,4 +1,4 @@
-#include "clipicture.h"
+#include "photolook.h"
 
 #include "applyparam.h"
 #include "filmcatalog.h"
@@ -20,7 +20,7 @@ QString engineError(int code)
 }
 
 // The look applied once, in place on the three-byte rows: the engine keeps no copy.
-QString runLook(const CliSettings &settings, unsigned char *pixels, int width, int height,
+QString runLook(const IQFilmEngineParam &look, unsigned char *pixels, int width, int height,
                 int bytesPerLine, int engineThreads)
 {
     IQFilmEngine engine;
@@ -28,7 +28,7 @@ QString runLook(const CliSettings &settings, unsigned char *pixels, int width, i
     int result = engine.setSourceInPlace(width, height, bytesPerLine);
     if (result != 0)
         return engineError(result);
-    result = applyParam(engine, settings.look);
+    result = applyParam(engine, look);
     if (result != 0)
         return engineError(result);
     result = engine.process(pixels, width, height, bytesPerLine);
@@ -37,16 +37,16 @@ QString runLook(const CliSettings &settings, unsigned char *pixels, int width, i
 
 } // namespace
 
-QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
+QString applyLook(const IQFilmEngineParam &look, QImage *image, int engineThreads)
 {
     // The engine would give the same bytes back.
-    if (filmLookIsEmpty(settings.look))
+    if (filmLookIsEmpty(look))
         return QString();
     // The engine works on a picture of three bytes per pixel as it is. An opaque picture of four
     // lends its own memory to the engine's three-byte rows; one with alpha keeps it and goes
     // through a buffer of its own.
     if (image->format() == QImage::Format_BGR888)
-        return runLook(settings, image->bits(), image->width(), image->height(),
+        return runLook(look, image->bits(), image->width(), image->height(),
                        int(image->bytesPerLine()), engineThreads);
     const bool inPicture = image->depth() == 32 && isOpaque(*image);
     std::unique_ptr<IQBGRData> bgr;
@@ -63,7 +63,7 @@ QString applyFilm(const CliSettings &settings, QImage *image, int engineThreads)
         pixels = bgr->data;
         bytesPerLine = bgr->bytesPerLine;
     }
-    const QString error = runLook(settings, pixels, image->width(), image->height(), bytesPerLine,
+    const QString error = runLook(look, pixels, image->width(), image->height(), bytesPerLine,
                                   engineThreads);
     if (inPicture)
         unpackBGRInPlace(image);

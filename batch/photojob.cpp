@@ -1,0 +1,59 @@
+#include "photojob.h"
+
+#include "exportformats.h"
+#include "imageexport.h"
+#include "photolook.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <utility>
+
+namespace {
+
+bool stopped(const std::atomic<bool> *stop)
+{
+    return stop && stop->load();
+}
+
+} // namespace
+
+QString fileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &settings,
+                                int engineThreads, const std::atomic<bool> *stop)
+{
+    if (fileIdentity(job.input) == fileIdentity(job.output))
+        return { QStringLiteral("the output would overwrite the input"), {} };
+    if (stopped(stop))
+        return { QStringLiteral("stopped"), {} };
+    PictureReadResult read = readPicture(job.input, settings.layout);
+    // Moved out, so that the picture has one owner and the look changes it without a copy.
+    QImage image = std::move(read.image);
+    QString error = read.error;
+    if (error.isEmpty())
+        error = settings.render ? settings.render(&image)
+                                : applyLook(settings.look, &image, engineThreads);
+    if (!error.isEmpty())
+        return { error, {} };
+    if (stopped(stop))
+        return { QStringLiteral("stopped"), {} };
+    const ExportFormat *format = exportFormatNamed(job.format);
+    PictureExportOptions options;
+    options.quality = format && format->hasQuality ? settings.quality : -1;
+    if (!settings.stripMetadata)
+        options.metadata = read.metadata;
+    const PictureWriteResult written = writePicture(image, job.output, options);
+    if (!written.error.isEmpty())
+        return { QStringLiteral("cannot write: %1").arg(written.error), {} };
+    if (written.metadataProblem.isEmpty())
+        return {};
+    return {
+        QString(),
+        QStringLiteral("not all of the photo's metadata was kept: %1").arg(written.metadataProblem)
+    };
+}

@@ -1,0 +1,15 @@
+#ifndef PHOTOLOOK_H
+#define PHOTOLOOK_H
+
+#include "iqfilmengineparam.h"
+
+#include <QString>
+
+class QImage;
+
+// Runs the film engine over the picture in place at its own size, with the look; alpha is kept.
+// The engine uses `engineThreads` threads, 0 for as many as there are cores. Returns an empty
+// string on success, else the reason.
+QString applyLook(const IQFilmEngineParam &look, QImage *image, int engineThreads = 0);
+
+#endif // PHOTOLOOK_H
