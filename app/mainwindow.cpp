@@ -4,6 +4,7 @@
 #include "filedialogs.h"
 #include "helppages.h"
 #include "imagefiles.h"
+#include "iqbatchdialog.h"
 #include "iqeditingframe.h"
 #include "iqsettings.h"
 #include "iqwizardframe.h"
@@ -73,6 +74,9 @@ void MainWindow::createMenus()
     QMenu *file = menuBar()->addMenu(tr("IDS_FILE"));
     openAction = file->addAction(tr("IDS_OPEN"), this, &MainWindow::open, QKeySequence::Open);
     saveAsAction = file->addAction(tr("IDS_SAVEAS"), this, &MainWindow::save, QKeySequence::Save);
+    batchAction = file->addAction(tr("IDS_BATCH"), this, &MainWindow::batch,
+                                  QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    batchAction->setObjectName(QStringLiteral("batchAction"));
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close, QKeySequence(QStringLiteral("Ctrl+Q")));
 
@@ -125,6 +129,7 @@ void MainWindow::updateActions()
                                               zoomInAction,   zoomOutAction,    beforeAfterAction,
                                               splitViewAction };
     const QImage *picture = editing ? editing->image() : nullptr;
+    batchAction->setEnabled(mode == 1 && !editing->photoPaths().isEmpty());
     undoAction->setEnabled(mode == 1 && editing->canUndo());
     redoAction->setEnabled(mode == 1 && editing->canRedo());
     if (mode == 0 || !picture || picture->isNull()) {
@@ -291,7 +296,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A save on its way is never cut off: the window waits for it, showing its progress, and
     // then asks only about the work it has not saved.
-    if (!editing->waitForSaves() || !unsavedWorkMayGo()) {
+    if (!runningBatchMayStop() || !editing->waitForSaves() || !unsavedWorkMayGo()) {
         event->ignore();
         return;
     }
@@ -301,6 +306,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (runningInstance)
         runningInstance->releasePrimary();
     editing->stopReading();
+}
+
+void MainWindow::batch()
+{
+    if (!batchWindow)
+        batchWindow = new IQBatchDialog(this);
+    if (!batchWindow->isRunning())
+        batchWindow->setPhotos(editing->photoPaths(), editing->selectedRows(),
+                               editing->lookOnShow());
+    batchWindow->show();
+    batchWindow->raise();
+    batchWindow->activateWindow();
+}
+
+bool MainWindow::runningBatchMayStop()
+{
+    if (!batchWindow || !batchWindow->isRunning())
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QApplication::applicationDisplayName(), tr("IDS_BATCH_STOP_QUESTION"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    batchWindow->stopAndWait();
+    return true;
 }
 
 bool MainWindow::unsavedWorkMayGo()

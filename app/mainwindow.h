@@ -8,6 +8,7 @@ namespace Ui {
 class MainWindow;
 }
 
+class IQBatchDialog;
 class IQEditingFrame;
 class IQWizardFrame;
 class SingleApplication;
@@ -37,6 +38,8 @@ public:
     int screenMode() const { return mode; }
     IQWizardFrame *importScreen() const { return wizardFrame; }
     IQEditingFrame *editingFrame() const { return editing; }
+    // File > Batch, made when first opened.
+    IQBatchDialog *batchDialog() const { return batchWindow; }
 
 public slots:
     // A later start handed over: bring this window to the front.
@@ -50,6 +53,7 @@ protected:
 private slots:
     void open();
     void save();
+    void batch();
     void undo();
     void redo();
     void zoomFit();
@@ -73,6 +77,9 @@ private:
     // Asks about the unsaved work, if there is any, and saves it when asked to; false when the
     // window must stay.
     bool unsavedWorkMayGo();
+    // Asks whether to stop a batch still running, and stops it when told to; false when the
+    // window is to stay.
+    bool runningBatchMayStop();
 
     int mode = 0; // 0 the import screen, 1 the editing frame
     QAction *actualSizeAction = nullptr;
@@ -84,11 +91,13 @@ private:
     QAction *splitViewAction = nullptr;
     QAction *openAction = nullptr;
     QAction *saveAsAction = nullptr;
+    QAction *batchAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     Ui::MainWindow *ui;
     IQWizardFrame *wizardFrame = nullptr;
     IQEditingFrame *editing = nullptr;
+    IQBatchDialog *batchWindow = nullptr;
     SingleApplication *runningInstance = nullptr;
 };
 

@@ -16,6 +16,14 @@ bool stopped(const std::atomic<bool> *stop)
     return stop && stop->load();
 }
 
+PhotoJobOutcome stoppedOutcome()
+{
+    PhotoJobOutcome outcome;
+    outcome.error = QStringLiteral("stopped");
+    outcome.stopped = true;
+    return outcome;
+}
+
 } // namespace
 
 QString fileIdentity(const QString &path)
@@ -30,7 +38,7 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
     if (fileIdentity(job.input) == fileIdentity(job.output))
         return { QStringLiteral("the output would overwrite the input"), {} };
     if (stopped(stop))
-        return { QStringLiteral("stopped"), {} };
+        return stoppedOutcome();
     PictureReadResult read = readPicture(job.input, settings.layout);
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
@@ -41,7 +49,7 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
     if (!error.isEmpty())
         return { error, {} };
     if (stopped(stop))
-        return { QStringLiteral("stopped"), {} };
+        return stoppedOutcome();
     const ExportFormat *format = exportFormatNamed(job.format);
     PictureExportOptions options;
     options.quality = format && format->hasQuality ? settings.quality : -1;

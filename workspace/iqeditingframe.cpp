@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -128,6 +129,8 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     ui->fileListWidget->setMovement(QListView::Static);
     ui->fileListWidget->setViewMode(QListView::IconMode);
     ui->fileListWidget->setWrapping(false);
+    // Several photos may be selected, for a batch; the current one is the one on show.
+    ui->fileListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->fileListWidget->setMaximumHeight(STRIP_ROW_SIDE);
     ui->baButn->setText(tr("IDS_BEFORE_AFTER"));
     ui->baButn->setToolTip(tr("IDS_BEFORE_AFTER"));
@@ -729,6 +732,29 @@ bool IQEditingFrame::canRedo() const
 {
     const IQEditSession *session = sessions->shown();
     return session && session->canRedo();
+}
+
+QStringList IQEditingFrame::photoPaths() const
+{
+    QStringList paths;
+    for (int row = 0; row < sessions->count(); ++row)
+        paths.append(sessions->at(row)->path());
+    return paths;
+}
+
+QVector<int> IQEditingFrame::selectedRows() const
+{
+    QVector<int> rows;
+    for (const QModelIndex &index : ui->fileListWidget->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+IQFilmEngineParam IQEditingFrame::lookOnShow() const
+{
+    const IQEditSession *session = sessions->shown();
+    return session ? session->look() : IQEditSession::originalLook();
 }
 
 QVector<IQEditSession *> IQEditingFrame::unsavedSessions() const

@@ -92,6 +92,12 @@ public:
     bool canUndo() const;
     bool canRedo() const;
 
+    // The photos of the strip in its order, the rows selected in it, and the look of the photo
+    // on show (the original look without one), for a batch.
+    QStringList photoPaths() const;
+    QVector<int> selectedRows() const;
+    IQFilmEngineParam lookOnShow() const;
+
     // The photos whose looks are not saved, in strip order.
     QVector<IQEditSession *> unsavedSessions() const;
     // Stops every read and thumbnail still going, for quitting: none of them is shown.

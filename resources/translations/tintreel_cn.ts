@@ -431,6 +431,10 @@
         <source>IDS_LOOKS_BROWSER</source>
         <translation>胶片预览</translation>
     </message>
+    <message>
+        <source>IDS_BATCH_STOP_QUESTION</source>
+        <translation>批处理仍在运行。要停止并关闭 Tintreel 吗？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,6 +574,131 @@
     <message>
         <source>IDS_SAVING</source>
         <translation>正在保存 %1…</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>IDS_BATCH_TITLE</source>
+        <translation>批处理</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CHOOSE_FOLDER</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_KEEP_METADATA</source>
+        <translation>保留照片的元数据（相机、日期、地点、关键字）</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_START</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_QUALITY</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK</source>
+        <translation>效果：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_PHOTOS</source>
+        <translation>照片：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FORMAT</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUFFIX</source>
+        <translation>附加到每个文件名：</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK_ON_SHOW</source>
+        <translation>当前显示照片的效果</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_ALL_PHOTOS</source>
+        <translation>胶片栏中的全部照片（%1）</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SELECTED_PHOTOS</source>
+        <translation>选中的照片（%1）</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_EXAMPLE</source>
+        <translation>示例：%1</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER_TITLE</source>
+        <translation>批处理文件夹</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WOULD_OVERWRITE_PHOTO</source>
+        <translation>%1：其文件会覆盖其中一张照片</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SAME_OUTPUT</source>
+        <translation>%1：其文件 %2 会覆盖另一张照片的文件</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FILES_EXIST</source>
+        <translation>有 %1 个要写入的文件已存在：
+%2
+要覆盖这些文件，还是跳过这些照片？</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_OVERWRITE_ALL</source>
+        <translation>全部覆盖</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIP_EXISTING</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NO_FOLDER</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WRITING</source>
+        <translation>正在处理 %1…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WARNING</source>
+        <translation>%1：已写入，但 %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FAILED</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUMMARY</source>
+        <translation>已写入 %1 张照片（共 %2 张）。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIPPED</source>
+        <translation>%1 张照片因文件已存在而跳过。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPED</source>
+        <translation>已取消：%1 张照片未处理。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPING</source>
+        <translation>正在处理的照片完成后将停止…</translation>
     </message>
 </context>
 </TS>

@@ -431,6 +431,10 @@
         <source>IDS_LOOKS_BROWSER</source>
         <translation>Προεπισκόπηση φιλμ</translation>
     </message>
+    <message>
+        <source>IDS_BATCH_STOP_QUESTION</source>
+        <translation>Μια μαζική επεξεργασία εκτελείται ακόμη. Να διακοπεί και να κλείσει το Tintreel;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,6 +574,131 @@
     <message>
         <source>IDS_SAVING</source>
         <translation>Αποθήκευση %1…</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>IDS_BATCH_TITLE</source>
+        <translation>Μαζική επεξεργασία</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CHOOSE_FOLDER</source>
+        <translation>Επιλογή…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_KEEP_METADATA</source>
+        <translation>Διατήρηση των μεταδεδομένων των φωτογραφιών (φωτογραφική μηχανή, ημερομηνία, τοποθεσία, λέξεις-κλειδιά)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_START</source>
+        <translation>Έναρξη</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CLOSE</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_QUALITY</source>
+        <translation>Ποιότητα:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK</source>
+        <translation>Στυλ:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_PHOTOS</source>
+        <translation>Φωτογραφίες:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER</source>
+        <translation>Φάκελος:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FORMAT</source>
+        <translation>Μορφή:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUFFIX</source>
+        <translation>Προστίθεται σε κάθε όνομα:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK_ON_SHOW</source>
+        <translation>Το στυλ της φωτογραφίας που εμφανίζεται</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_ALL_PHOTOS</source>
+        <translation>Όλες οι φωτογραφίες της λωρίδας (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SELECTED_PHOTOS</source>
+        <translation>Οι επιλεγμένες φωτογραφίες (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_EXAMPLE</source>
+        <translation>Για παράδειγμα: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER_TITLE</source>
+        <translation>Φάκελος για τη μαζική επεξεργασία</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WOULD_OVERWRITE_PHOTO</source>
+        <translation>%1: το νέο αρχείο θα αντικαθιστούσε μία από τις φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SAME_OUTPUT</source>
+        <translation>%1: το νέο αρχείο %2 θα αντικαθιστούσε το αρχείο άλλης φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FILES_EXIST</source>
+        <translation>%1 από τα αρχεία προς εγγραφή υπάρχουν ήδη:
+%2
+Να αντικατασταθούν ή να παραλειφθούν αυτές οι φωτογραφίες;</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_OVERWRITE_ALL</source>
+        <translation>Αντικατάσταση όλων</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIP_EXISTING</source>
+        <translation>Παράλειψη</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NO_FOLDER</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου «%1».</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WRITING</source>
+        <translation>Επεξεργασία %1…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WARNING</source>
+        <translation>%1: γράφτηκε, αλλά %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FAILED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUMMARY</source>
+        <translation>Γράφτηκαν %1 από %2 φωτογραφίες.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIPPED</source>
+        <translation>Παραλείφθηκαν %1 επειδή τα αρχεία τους υπάρχουν ήδη.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPED</source>
+        <translation>Ακυρώθηκε: %1 φωτογραφίες δεν ολοκληρώθηκαν.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPING</source>
+        <translation>Διακοπή μετά τις φωτογραφίες που βρίσκονται σε επεξεργασία…</translation>
     </message>
 </context>
 </TS>

@@ -431,6 +431,10 @@
         <source>IDS_LOOKS_BROWSER</source>
         <translation>フィルムプレビュー</translation>
     </message>
+    <message>
+        <source>IDS_BATCH_STOP_QUESTION</source>
+        <translation>一括処理がまだ実行中です。停止して Tintreel を終了しますか？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,6 +574,131 @@
     <message>
         <source>IDS_SAVING</source>
         <translation>%1 を保存しています…</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>IDS_BATCH_TITLE</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CHOOSE_FOLDER</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_KEEP_METADATA</source>
+        <translation>写真のメタデータ（カメラ、日付、場所、キーワード）を保持する</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_START</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_QUALITY</source>
+        <translation>画質:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK</source>
+        <translation>仕上がり:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_PHOTOS</source>
+        <translation>写真:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER</source>
+        <translation>フォルダー:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FORMAT</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUFFIX</source>
+        <translation>各ファイル名に追加:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK_ON_SHOW</source>
+        <translation>表示中の写真の仕上がり</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_ALL_PHOTOS</source>
+        <translation>フィルムストリップのすべての写真（%1 枚）</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SELECTED_PHOTOS</source>
+        <translation>選択した写真（%1 枚）</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_EXAMPLE</source>
+        <translation>例: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER_TITLE</source>
+        <translation>一括処理の保存先フォルダー</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WOULD_OVERWRITE_PHOTO</source>
+        <translation>%1: 書き出すファイルが元の写真のいずれかを上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SAME_OUTPUT</source>
+        <translation>%1: 書き出すファイル %2 が別の写真のファイルを上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FILES_EXIST</source>
+        <translation>書き出すファイルのうち %1 個が既に存在します:
+%2
+上書きしますか？それともこれらの写真をスキップしますか？</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_OVERWRITE_ALL</source>
+        <translation>すべて上書き</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIP_EXISTING</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NO_FOLDER</source>
+        <translation>フォルダー「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WRITING</source>
+        <translation>%1 を処理しています…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WARNING</source>
+        <translation>%1: 書き出しましたが、%2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FAILED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUMMARY</source>
+        <translation>%2 枚中 %1 枚の写真を書き出しました。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIPPED</source>
+        <translation>ファイルが既に存在するため、%1 枚をスキップしました。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPED</source>
+        <translation>キャンセルしました: %1 枚の写真が未処理です。</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPING</source>
+        <translation>処理中の写真が終わり次第停止します…</translation>
     </message>
 </context>
 </TS>

@@ -431,6 +431,10 @@
         <source>IDS_LOOKS_BROWSER</source>
         <translation>Pré-visualização de filmes</translation>
     </message>
+    <message>
+        <source>IDS_BATCH_STOP_QUESTION</source>
+        <translation>Um processamento em lote ainda está em andamento. Interrompê-lo e fechar o Tintreel?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,6 +574,131 @@
     <message>
         <source>IDS_SAVING</source>
         <translation>Salvando %1…</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>IDS_BATCH_TITLE</source>
+        <translation>Processamento em lote</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CHOOSE_FOLDER</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_KEEP_METADATA</source>
+        <translation>Manter os metadados das fotos (câmera, data, local, palavras-chave)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_START</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CLOSE</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_QUALITY</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK</source>
+        <translation>Visual:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_PHOTOS</source>
+        <translation>Fotos:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUFFIX</source>
+        <translation>Adicionado a cada nome:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK_ON_SHOW</source>
+        <translation>O visual da foto exibida</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_ALL_PHOTOS</source>
+        <translation>Todas as fotos da tira (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SELECTED_PHOTOS</source>
+        <translation>As fotos selecionadas (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_EXAMPLE</source>
+        <translation>Por exemplo: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER_TITLE</source>
+        <translation>Pasta do processamento em lote</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WOULD_OVERWRITE_PHOTO</source>
+        <translation>%1: seu arquivo substituiria uma das fotos</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SAME_OUTPUT</source>
+        <translation>%1: seu arquivo %2 substituiria o de outra foto</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FILES_EXIST</source>
+        <translation>%1 dos arquivos a gravar já existem:
+%2
+Substituí-los ou ignorar essas fotos?</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_OVERWRITE_ALL</source>
+        <translation>Substituir todos</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIP_EXISTING</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NO_FOLDER</source>
+        <translation>Não é possível criar a pasta "%1".</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WRITING</source>
+        <translation>Processando %1…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WARNING</source>
+        <translation>%1: gravado, mas %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FAILED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUMMARY</source>
+        <translation>%1 de %2 fotos gravadas.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIPPED</source>
+        <translation>%1 ignoradas porque seus arquivos já existem.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPED</source>
+        <translation>Cancelado: %1 fotos não processadas.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPING</source>
+        <translation>Parando após as fotos em andamento…</translation>
     </message>
 </context>
 </TS>

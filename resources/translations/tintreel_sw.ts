@@ -431,6 +431,10 @@
         <source>IDS_LOOKS_BROWSER</source>
         <translation>Förhandsvisning av filmer</translation>
     </message>
+    <message>
+        <source>IDS_BATCH_STOP_QUESTION</source>
+        <translation>En batchbearbetning pågår fortfarande. Vill du stoppa den och avsluta Tintreel?</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -570,6 +574,131 @@
     <message>
         <source>IDS_SAVING</source>
         <translation>Sparar %1…</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>IDS_BATCH_TITLE</source>
+        <translation>Batchbearbetning</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CHOOSE_FOLDER</source>
+        <translation>Välj…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_KEEP_METADATA</source>
+        <translation>Behåll fotonas metadata (kamera, datum, plats, nyckelord)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_START</source>
+        <translation>Starta</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CLOSE</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_QUALITY</source>
+        <translation>Kvalitet:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_PHOTOS</source>
+        <translation>Foton:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER</source>
+        <translation>Mapp:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FORMAT</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUFFIX</source>
+        <translation>Läggs till i varje namn:</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_LOOK_ON_SHOW</source>
+        <translation>Looken för fotot som visas</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_ALL_PHOTOS</source>
+        <translation>Alla foton i filmremsan (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SELECTED_PHOTOS</source>
+        <translation>De markerade fotona (%1)</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_EXAMPLE</source>
+        <translation>Exempel: %1</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FOLDER_TITLE</source>
+        <translation>Mapp för batchbearbetningen</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WOULD_OVERWRITE_PHOTO</source>
+        <translation>%1: filen skulle skriva över ett av fotona</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SAME_OUTPUT</source>
+        <translation>%1: filen %2 skulle skriva över ett annat fotos fil</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FILES_EXIST</source>
+        <translation>%1 av filerna som ska skrivas finns redan:
+%2
+Vill du skriva över dem eller hoppa över de fotona?</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_OVERWRITE_ALL</source>
+        <translation>Skriv över alla</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIP_EXISTING</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_NO_FOLDER</source>
+        <translation>Det gick inte att skapa mappen ”%1”.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WRITING</source>
+        <translation>Bearbetar %1…</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_WARNING</source>
+        <translation>%1: skrevs, men %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_FAILED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SUMMARY</source>
+        <translation>%1 av %2 foton skrevs.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_SKIPPED</source>
+        <translation>%1 hoppades över eftersom filerna redan finns.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPED</source>
+        <translation>Avbrutet: %1 foton blev inte klara.</translation>
+    </message>
+    <message>
+        <source>IDS_BATCH_STOPPING</source>
+        <translation>Stoppar efter fotona som bearbetas…</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The main window driven as a user would: menus, drops and the question before closing.
 
 #include "iqadjustingframe.h"
+#include "iqbatchdialog.h"
 #include "iqeditingframe.h"
 #include "iqeditsession.h"
 #include "iqenginecontroller.h"
@@ -13,9 +14,12 @@
 #include "modalscript.h"
 #include "testfiles.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -82,6 +86,8 @@ private slots:
     void closeAsksOnlyAboutUnsavedWork();
     void closeSavesEveryPhotoWithUnsavedWork();
     void closeWaitsForASaveOnItsWay();
+    void closeAsksToStopARunningBatch_data();
+    void closeAsksToStopARunningBatch();
     void undoAndRedoFromTheEditMenu();
     void menuCheckFollowsTheBeforeAfterButton();
     void filmPreviewsShowAndHideFromTheViewMenu();
@@ -362,6 +368,46 @@ void tst_MainWindow::closeWaitsForASaveOnItsWay()
     QCOMPARE(QImage(dir.filePath(QStringLiteral("on-its-way.png")))
                  .convertToFormat(QImage::Format_ARGB32),
              *editing->image());
+}
+
+void tst_MainWindow::closeAsksToStopARunningBatch_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("stop it and close") << true;
+    QTest::newRow("keep the window") << false;
+}
+
+// File > Batch runs while the window is used; closing the window asks whether to stop it.
+void tst_MainWindow::closeAsksToStopARunningBatch()
+{
+    QFETCH(bool, stop);
+    QVERIFY(window->importFiles({ photo, second }));
+    auto *batchAction = window->findChild<QAction *>(QStringLiteral("batchAction"));
+    QVERIFY(batchAction && batchAction->isEnabled());
+    batchAction->trigger();
+    IQBatchDialog *batch = window->batchDialog();
+    QVERIFY(batch && batch->isVisible());
+    const QString out = dir.filePath(QStringLiteral("batch-%1").arg(stop));
+    batch->findChild<QLineEdit *>(QStringLiteral("batchFolderEdit"))->setText(out);
+    QTest::mouseClick(batch->findChild<QPushButton *>(QStringLiteral("batchStartButton")),
+                      Qt::LeftButton);
+    QVERIFY(batch->isRunning());
+    ModalScript script;
+    script.then<QMessageBox>([stop](QMessageBox *box) {
+        QCOMPARE(box->text(), QStringLiteral("IDS_BATCH_STOP_QUESTION"));
+        box->button(stop ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QCOMPARE(window->close(), stop);
+    QVERIFY(script.allStepsRan());
+    QCOMPARE(script.unexpectedDialogs(), QStringList());
+    if (stop) {
+        QVERIFY(!batch->isRunning());
+        return;
+    }
+    QSignalSpy finished(batch, &IQBatchDialog::batchFinished);
+    QVERIFY(!batch->isRunning() || finished.wait(60000));
+    QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+    QVERIFY(window->close());
 }
 
 void tst_MainWindow::undoAndRedoFromTheEditMenu()
