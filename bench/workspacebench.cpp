@@ -306,6 +306,8 @@ SaveRoad saveOffTheInterfaceThread(IQEditingFrame &frame, BusyWatch &watch, cons
     std::vector<double> times, blocks;
     QElapsedTimer clock;
     for (int i = 0; i < repetitions; ++i) {
+        // The watch's events posted while the interface thread wrote the floor's files.
+        QCoreApplication::processEvents();
         watch.reset();
         clock.start();
         saves->save(nullptr, IQFilmEngineParam(), *frame.image(), PhotoMetadata(), path);
