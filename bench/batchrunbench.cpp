@@ -1,9 +1,11 @@
 // The window's batch beside tintreel-cli on the same photos and look: eight 24 MP JPEGs to JPEG,
 // each timed as the median of several runs, the two taken in turn so that both see the same
-// machine. The window's batch is its BatchRun (what File > Batch starts, without the dialog).
+// machine. The window's batch is its BatchRun (what File > Batch starts, without the dialog),
+// with the longest time its thread kept an event waiting.
 
 #include "batchrun.h"
 #include "benchpicture.h"
+#include "busywatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -31,7 +34,10 @@ PhotoJobSettings velvia()
     return settings;
 }
 
-double windowBatch(const QStringList &inputs, const QString &folder)
+// The longest block of the interface thread over every window batch.
+double longestBlock = 0;
+
+double windowBatch(const QStringList &inputs, const QString &folder, BusyWatch &watch)
 {
     QVector<PhotoJob> jobs;
     for (const QString &input : inputs)
@@ -41,9 +47,12 @@ double windowBatch(const QStringList &inputs, const QString &folder)
     QEventLoop loop;
     QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
+    QCoreApplication::processEvents();
+    watch.reset();
     clock.start();
     run.start();
     loop.exec();
+    longestBlock = std::max(longestBlock, watch.longestMilliseconds());
     for (int i = 0; i < jobs.size(); ++i) {
         if (!run.outcome(i).error.isEmpty())
             return -1;
@@ -86,9 +95,10 @@ int main(int argc, char **argv)
     QDir().mkpath(fromWindow);
     QDir().mkpath(fromTool);
     std::vector<double> window, cli;
+    BusyWatch watch;
     for (int i = 0; i < repetitions; ++i) {
         cli.push_back(toolBatch(tool, inputs, fromTool));
-        window.push_back(windowBatch(inputs, fromWindow));
+        window.push_back(windowBatch(inputs, fromWindow, watch));
         if (cli.back() < 0 || window.back() < 0)
             return 1;
     }
@@ -100,6 +110,7 @@ int main(int argc, char **argv)
                 1.0);
     std::printf("%-52s %9.1f ms %7.2f x tintreel-cli\n", "the window's batch (BatchRun)",
                 windowTime, windowTime / toolTime);
+    std::printf("%-52s %9.1f ms\n", "  longest block of its interface thread", longestBlock);
     // The same bytes on both roads.
     for (const QString &input : inputs) {
         const QString name = QFileInfo(input).completeBaseName() + ".jpg";

@@ -6,11 +6,13 @@
 // beside decoding the file alone: once while its picture is kept in memory, once read afresh.
 // Before those, the film previews of every film beside the engine's run: made alone, and made
 // after a change in the panel while the look's own run goes, with the longest block then; and
-// the work of each move of the split view's divider.
+// the work of each move of the split view's divider; and Save As of the picture as PNG from the
+// window's save queue, beside writing it on the interface thread.
 //
 //   workspacebench [repetitions] [RAW file]
 
 #include "benchpicture.h"
+#include "busywatch.h"
 #include "iqadjustingframe.h"
 #include "iqeditingframe.h"
 #include "iqeditsession.h"
@@ -51,44 +53,6 @@ void report(const char *name, double ms, double floor, const char *floorName)
 {
     std::printf("%-66s %9.1f ms %7.2f x %s\n", name, ms, ms / floor, floorName);
 }
-
-// The longest time the interface thread keeps an event waiting: a helper thread posts a
-// stamped event every millisecond and the interface thread notes how late each one arrives.
-class BusyWatch
-{
-public:
-    BusyWatch() : receiver(new QObject), ticker([this] { tick(); }) { }
-    ~BusyWatch()
-    {
-        running = false;
-        ticker.join();
-        delete receiver;
-    }
-    void reset() { longest = 0; }
-    double longestMilliseconds() const { return longest; }
-
-private:
-    void tick()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (running) {
-            const qint64 posted = clock.nsecsElapsed();
-            QMetaObject::invokeMethod(
-                receiver,
-                [this, posted, &clock] {
-                    longest = std::max(longest, (clock.nsecsElapsed() - posted) / 1e6);
-                },
-                Qt::QueuedConnection);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    QObject *receiver; // lives on the interface thread
-    std::atomic<bool> running { true };
-    double longest = 0; // written on the interface thread only
-    std::thread ticker;
-};
 
 struct Road
 {
