@@ -163,6 +163,9 @@ void IQBatchDialog::setPhotos(const QStringList &paths, const QVector<int> &sele
     photos = paths;
     selected = selectedRows;
     lookOnShow = look;
+    // Presets saved since the dialog was last open are offered too.
+    presets.reload();
+    fillLooks();
     allPhotos->setText(tr("IDS_BATCH_ALL_PHOTOS").arg(photos.size()));
     selectedPhotos->setText(tr("IDS_BATCH_SELECTED_PHOTOS").arg(selected.size()));
     // Several photos selected mean those; otherwise the whole strip.
@@ -260,11 +263,13 @@ bool IQBatchDialog::plan(QVector<PhotoJob> *jobs, QStringList *refused)
     }
     skippedExisting = 0;
     if (!existing.isEmpty()) {
-        QMessageBox question(QMessageBox::Question, windowTitle(),
-                             tr("IDS_BATCH_FILES_EXIST")
-                                 .arg(existing.size())
-                                 .arg(existing.mid(0, NAMED_FILES).join(QLatin1Char('\n'))),
-                             QMessageBox::NoButton, this);
+        QStringList named = existing.mid(0, NAMED_FILES);
+        if (existing.size() > NAMED_FILES)
+            named.append(QStringLiteral("…"));
+        QMessageBox question(
+            QMessageBox::Question, windowTitle(),
+            tr("IDS_BATCH_FILES_EXIST").arg(existing.size()).arg(named.join(QLatin1Char('\n'))),
+            QMessageBox::NoButton, this);
         question.setObjectName(QStringLiteral("batchOverwriteQuestion"));
         QPushButton *overwrite = question.addButton(tr("IDS_BATCH_OVERWRITE_ALL"),
                                                     QMessageBox::AcceptRole);
