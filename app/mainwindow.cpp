@@ -310,8 +310,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::batch()
 {
-    if (!batchWindow)
+    if (!batchWindow) {
         batchWindow = new IQBatchDialog(this);
+        // The look on show follows the photo and its changes while the dialog is open.
+        const auto followLook = [this] { batchWindow->setLookOnShow(editing->lookOnShow()); };
+        connect(editing, &IQEditingFrame::lookChanged, batchWindow, followLook);
+        connect(editing, &IQEditingFrame::imageChanged, batchWindow, followLook);
+    }
     if (!batchWindow->isRunning())
         batchWindow->setPhotos(editing->photoPaths(), editing->selectedRows(),
                                editing->lookOnShow());

@@ -175,6 +175,13 @@ void IQBatchDialog::setPhotos(const QStringList &paths, const QVector<int> &sele
     startButton->setEnabled(!photos.isEmpty() && !isRunning());
 }
 
+void IQBatchDialog::setLookOnShow(const IQFilmEngineParam &look)
+{
+    lookOnShow = look;
+    if (!isRunning())
+        lookChosen();
+}
+
 IQFilmEngineParam IQBatchDialog::chosenLook() const
 {
     const LookPreset *preset = presets.find(lookCombo->currentData().toString());

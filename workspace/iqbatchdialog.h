@@ -36,6 +36,8 @@ public:
     // The photos of the strip in its order, the rows selected in it, and the look on show.
     void setPhotos(const QStringList &paths, const QVector<int> &selectedRows,
                    const IQFilmEngineParam &lookOnShow);
+    // The look on show changed while the dialog is open; a running batch keeps its own.
+    void setLookOnShow(const IQFilmEngineParam &look);
     // Where the user's presets are kept; the user's data folder unless a test says otherwise.
     void setPresetFolder(const QString &folder);
 

@@ -1,5 +1,6 @@
 // The main window driven as a user would: menus, drops and the question before closing.
 
+#include "filmtexts.h"
 #include "iqadjustingframe.h"
 #include "iqbatchdialog.h"
 #include "iqeditingframe.h"
@@ -387,6 +388,12 @@ void tst_MainWindow::closeAsksToStopARunningBatch()
     batchAction->trigger();
     IQBatchDialog *batch = window->batchDialog();
     QVERIFY(batch && batch->isVisible());
+    // The look on show, changed while the dialog is open, is the batch's; the names follow it.
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    auto *suffix = batch->findChild<QLineEdit *>(QStringLiteral("batchSuffixEdit"));
+    QCOMPARE(suffix->text(), QStringLiteral(" - ") + filmProfileText(19));
+    window->editingFrame()->undo();
+    QCOMPARE(suffix->text(), QString());
     const QString out = dir.filePath(QStringLiteral("batch-%1").arg(stop));
     batch->findChild<QLineEdit *>(QStringLiteral("batchFolderEdit"))->setText(out);
     QTest::mouseClick(batch->findChild<QPushButton *>(QStringLiteral("batchStartButton")),
