@@ -242,20 +242,31 @@ void IQEditingFrame::waitForRead()
     // photo on show again.
     if (sessions->awaited() == awaited) {
         sessions->abandonRead();
-        selectShownRow();
+        selectOnlyShownRow();
         // The key or click that chose the row may still be inside the strip, which selects that
         // row again once it is done: the selection follows the photo on show after that too.
-        QMetaObject::invokeMethod(this, &IQEditingFrame::selectShownRow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &IQEditingFrame::selectOnlyShownRow, Qt::QueuedConnection);
     }
 }
 
 void IQEditingFrame::selectShownRow()
 {
-    followingShown = true;
+    // The photo on show is the strip's current row already: the selection is the strip's own.
+    // A click with Ctrl or Shift (photos for a batch) makes the row current before it changes
+    // the selection, and this runs in between.
+    if (sessions->shownIndex() < 0 || ui->fileListWidget->currentRow() != sessions->shownIndex())
+        selectOnlyShownRow();
+}
+
+void IQEditingFrame::selectOnlyShownRow()
+{
+    QListWidget *strip = ui->fileListWidget;
     const int row = sessions->shownIndex();
-    ui->fileListWidget->setCurrentRow(row);
+    followingShown = true;
+    strip->selectionModel()->setCurrentIndex(strip->model()->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect);
     if (row < 0)
-        ui->fileListWidget->clearSelection();
+        strip->clearSelection();
     followingShown = false;
 }
 

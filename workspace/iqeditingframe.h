@@ -146,7 +146,10 @@ private:
     void waitForRead();
     bool waitForRuns();
     static QString suggestedSaveName(const IQEditSession &session, const IQFilmEngineParam &look);
+    // Makes the photo on show the strip's current row, unless it is already.
     void selectShownRow();
+    // Makes it the current row and the only one selected.
+    void selectOnlyShownRow();
     void showSession(IQEditSession *session);
     void showReadFailure(IQEditSession *session);
     void markUnreadable(int row);

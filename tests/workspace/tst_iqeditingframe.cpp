@@ -88,6 +88,7 @@ private slots:
     void resultOfAnotherSizeIsIgnored();
     void saveAsWritesTheShownPicture();
     void savesRunWhileTheWindowAnswers();
+    void severalPhotosSelectedStaySelected();
     void allocationFailuresNeverEndTheProgram();
 
 private:
@@ -795,6 +796,28 @@ void tst_IQEditingFrame::savesRunWhileTheWindowAnswers()
     for (const char *name : { "first.png", "second.png" })
         QCOMPARE(QImage(dir.filePath(QLatin1String(name))).convertToFormat(QImage::Format_RGB32),
                  noise);
+}
+
+// Ctrl and a click add photos to the strip's selection, for a batch: each comes on show, and
+// the photos selected before it stay selected, also after a photo that is read behind the
+// waiting dialog.
+void tst_IQEditingFrame::severalPhotosSelectedStaySelected()
+{
+    const QString testorig = testData(QStringLiteral("testorig.jpg"));
+    frame->addFiles({ portrait, testorig, slowRaw });
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    for (int row : { 1, 2 }) {
+        strip()->scrollToItem(strip()->item(row));
+        QTest::mouseClick(strip()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          strip()->visualItemRect(strip()->item(row)).center());
+        QCOMPARE(frame->sessionList()->shownIndex(), row);
+    }
+    QCOMPARE(frame->selectedRows(), QVector<int>({ 0, 1, 2 }));
+    // A plain click chooses one photo again.
+    QTest::mouseClick(strip()->viewport(), Qt::LeftButton, {},
+                      strip()->visualItemRect(strip()->item(1)).center());
+    QCOMPARE(frame->selectedRows(), QVector<int>({ 1 }));
 }
 
 // A 24 MP photo opened and given a film in a process whose address space is held, step by step,
