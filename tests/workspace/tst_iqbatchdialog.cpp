@@ -185,7 +185,8 @@ void tst_IQBatchDialog::aPresetOnTheSelectedPhotos()
     chooseJpeg(90);
     child<QCheckBox>("batchKeepMetadata")->setChecked(false);
     QVERIFY(runToTheEnd());
-    const LookPreset *slide = LookPresetStore(QString()).find(QStringLiteral("Punchy Slide"));
+    const LookPresetStore presets(dir->filePath(QStringLiteral("presets")));
+    const LookPreset *slide = presets.find(QStringLiteral("Punchy Slide"));
     QVERIFY(slide);
     const QString suffix = child<QLineEdit>("batchSuffixEdit")->text();
     QCOMPARE(suffix, QStringLiteral(" - Fuji Velvia 50"));

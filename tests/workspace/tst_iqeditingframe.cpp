@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QtPlugin>
 #include <QtTest>
@@ -773,22 +772,17 @@ void tst_IQEditingFrame::savesRunWhileTheWindowAnswers()
     auto *status = frame->findChild<QLabel *>(QStringLiteral("saveStatusLabel"));
     auto *bar = frame->findChild<QProgressBar *>(QStringLiteral("saveProgressBar"));
     QVERIFY(status && bar && !status->isHidden() && !bar->isHidden());
-    // The window's events go on while the file is encoded: a timer fires before the end.
-    int ticksWhileSaving = 0;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, [&] {
-        if (written.isEmpty())
-            ++ticksWhileSaving;
-    });
-    ticker.start(0);
-    QVERIFY(QTest::qWaitFor([status] { return status->text().contains("first.png"); }, 60000));
+    QVERIFY2(status->text().contains(QLatin1String("first.png")), qPrintable(status->text()));
+    // The window is worked with while the file is on its way: a zoom step, and a second save,
+    // which waits for the first.
+    frame->zoomIn();
+    QVERIFY(frame->currentScale() > frame->fittedScale());
+    QVERIFY(frame->isSaving());
     QCOMPARE(frame->save(), 1);
     QVERIFY(written.wait(60000));
     QVERIFY(written.size() == 2 || written.wait(60000));
-    ticker.stop();
     QVERIFY(script.allStepsRan());
     QCOMPARE(script.unexpectedDialogs(), QStringList());
-    QVERIFY(ticksWhileSaving > 0);
     QCOMPARE(written.at(0).at(0).toString(), dir.filePath(QStringLiteral("first.png")));
     QCOMPARE(written.at(1).at(0).toString(), dir.filePath(QStringLiteral("second.png")));
     QVERIFY(written.at(0).at(1).toBool() && written.at(1).at(1).toBool());
