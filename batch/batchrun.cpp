@@ -8,7 +8,6 @@ BatchRun::BatchRun(const QVector<PhotoJob> &jobs, const PhotoJobSettings &settin
     : QObject(parent)
     , planned(jobs)
     , settings(settings)
-    , stopRequested(std::make_shared<std::atomic<bool>>(false))
     , ended(jobs.size(), false)
     , outcomes(jobs.size())
 {
@@ -36,16 +35,16 @@ void BatchRun::start()
 
 void BatchRun::stop()
 {
-    stopRequested->store(true);
+    stopRequested.store(true);
 }
 
 void BatchRun::work()
 {
-    for (int index = next++; index < planned.size() && !stopRequested->load(); index = next++) {
+    for (int index = next++; index < planned.size() && !stopRequested.load(); index = next++) {
         QMetaObject::invokeMethod(
             this, [this, index] { reportStart(index); }, Qt::QueuedConnection);
         const PhotoJobOutcome outcome = processPhotoJob(planned.at(index), settings, engineThreads,
-                                                        stopRequested.get());
+                                                        &stopRequested);
         QMetaObject::invokeMethod(
             this, [this, index, outcome] { reportEnd(index, outcome); }, Qt::QueuedConnection);
     }

@@ -8,7 +8,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <memory>
 
 // A batch for the window: the photos through the command line's batch road on worker threads
 // (one photo per core with the engine on one thread each, or every core for a single photo),
@@ -27,7 +26,7 @@ public:
     void start();
     void stop();
     bool isRunning() const { return running; }
-    bool wasStopped() const { return stopRequested->load(); }
+    bool wasStopped() const { return stopRequested.load(); }
 
     const QVector<PhotoJob> &jobs() const { return planned; }
     // The jobs that ended, with how; a job never begun (the run stopped first) has none.
@@ -50,8 +49,8 @@ private:
     const QVector<PhotoJob> planned;
     const PhotoJobSettings settings;
     QThreadPool pool;
-    // Shared with the workers, which may outlive nothing: the destructor waits for them.
-    std::shared_ptr<std::atomic<bool>> stopRequested;
+    // Read by the workers; the destructor waits for them before it goes.
+    std::atomic<bool> stopRequested { false };
     std::atomic<int> next { 0 };
     int engineThreads = 0;
     int workersLeft = 0; // owner's thread only, as below

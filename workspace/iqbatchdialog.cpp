@@ -80,8 +80,8 @@ void IQBatchDialog::buildForm()
     keepMetadata->setChecked(true);
     suffixEdit = new QLineEdit(this);
     suffixEdit->setObjectName(QStringLiteral("batchSuffixEdit"));
-    examplelabel = new QLabel(this);
-    examplelabel->setObjectName(QStringLiteral("batchExampleLabel"));
+    exampleLabel = new QLabel(this);
+    exampleLabel->setObjectName(QStringLiteral("batchExampleLabel"));
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("batchProgress"));
     currentFile = new QLabel(this);
@@ -114,7 +114,7 @@ void IQBatchDialog::buildForm()
     form->addRow(tr("IDS_BATCH_FORMAT"), formatRow);
     form->addRow(QString(), keepMetadata);
     form->addRow(tr("IDS_BATCH_SUFFIX"), suffixEdit);
-    form->addRow(QString(), examplelabel);
+    form->addRow(QString(), exampleLabel);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(startButton);
@@ -201,13 +201,18 @@ void IQBatchDialog::lookChosen()
     formatChosen();
 }
 
-void IQBatchDialog::formatChosen()
+void IQBatchDialog::enableFormatOptions(bool editable)
 {
     const ExportFormat *format = exportFormatNamed(formatCombo->currentData().toString());
-    qualitySpin->setEnabled(format && format->hasQuality);
-    keepMetadata->setEnabled(format && format->carriesMetadata);
+    qualitySpin->setEnabled(editable && format && format->hasQuality);
+    keepMetadata->setEnabled(editable && format && format->carriesMetadata);
+}
+
+void IQBatchDialog::formatChosen()
+{
+    enableFormatOptions(true);
     const QString example = photos.isEmpty() ? QStringLiteral("photo.jpg") : photos.first();
-    examplelabel->setText(tr("IDS_BATCH_EXAMPLE")
+    exampleLabel->setText(tr("IDS_BATCH_EXAMPLE")
                               .arg(QFileInfo(outputPath(example, QString(), suffixEdit->text(),
                                                         formatCombo->currentData().toString()))
                                        .fileName()));
@@ -337,10 +342,7 @@ void IQBatchDialog::showRunning(bool running)
            static_cast<QWidget *>(formatCombo), static_cast<QWidget *>(suffixEdit) })
         control->setEnabled(!running);
     selectedPhotos->setEnabled(!running && !selected.isEmpty());
-    qualitySpin->setEnabled(
-        !running && exportFormatNamed(formatCombo->currentData().toString())->hasQuality);
-    keepMetadata->setEnabled(
-        !running && exportFormatNamed(formatCombo->currentData().toString())->carriesMetadata);
+    enableFormatOptions(!running);
     startButton->setEnabled(!running && !photos.isEmpty());
     cancelButton->setText(running ? tr("IDS_BATCH_CANCEL") : tr("IDS_BATCH_CLOSE"));
     progress->setVisible(running || progress->value() > 0);

@@ -74,6 +74,8 @@ private:
     // Plans the jobs; false when the user cancels at the question about existing files.
     bool plan(QVector<PhotoJob> *jobs, QStringList *refused);
     void showRunning(bool running);
+    // The quality and the metadata choice, where the format has them.
+    void enableFormatOptions(bool editable);
     void jobStarted(int index, const QString &input);
     void jobEnded(int index);
     void runFinished();
@@ -98,7 +100,7 @@ private:
     QSpinBox *qualitySpin;
     QCheckBox *keepMetadata;
     QLineEdit *suffixEdit;
-    QLabel *examplelabel;
+    QLabel *exampleLabel;
     QProgressBar *progress;
     QLabel *currentFile;
     QPlainTextEdit *summaryText;

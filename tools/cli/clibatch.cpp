@@ -2,7 +2,6 @@
 
 #include "contactsheet.h"
 #include "exportformats.h"
-#include "imageexport.h"
 #include "photojob.h"
 
 #include <QDir>
@@ -17,7 +16,6 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <unistd.h>
