@@ -3,6 +3,7 @@
 #include "camerarawformats.h"
 #include "imagefiles.h"
 #include "librarymessages.h"
+#include "tiffpieces.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -45,6 +46,11 @@ bool PictureSource::open()
         return false;
     }
     chooseReader();
+    if (!cameraRaw && startsLikeTiff()) {
+        openFailure = tiffPiecesRefusal(file);
+        if (!openFailure.isEmpty())
+            return false;
+    }
     return true;
 }
 

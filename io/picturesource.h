@@ -17,6 +17,8 @@ class QImageReader;
 // - a missing file, a folder and a file that may not be opened are refused with that reason;
 // - a PNG whose metadata chunk announces more bytes than the file holds is refused before
 //   libpng allocates the announced size (a 70-byte file can ask for gigabytes);
+// - a TIFF whose tiles or strips are too large to decode within the budget, or whose directory
+//   cannot be read, is refused before Qt's reader allocates a piece;
 // - a progressive JPEG of more than MOST_JPEG_SCANS scans is refused: libjpeg goes over every
 //   block of the picture for each scan, so a small file of empty scans takes minutes (20000 of
 //   them, 700 KB, took 25 s on a 16 MP picture); real encoders write a dozen or two;

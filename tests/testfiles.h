@@ -29,6 +29,11 @@ inline QString material(const QString &name)
 // A PNG whose header announces width x height, with almost no data behind it.
 QByteArray pngHeaderOnly(quint32 width, quint32 height);
 
+// An uncompressed 16 x 16 TIFF in tiles of tileSide pixels a side (a multiple of 16), with
+// samples of bitsPerSample bits each (grey for one sample, RGB for three), its single tile
+// holding zeros as far as the file goes: a few hundred bytes whatever the tile's size.
+QByteArray tiledTiff16(quint32 tileSide, quint16 bitsPerSample, quint16 samples);
+
 inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -100,6 +100,12 @@ void tst_IQImageReadThread::initTestCase()
     }
     png.insert(png.size() - 12, QByteArray("\x40\x00\x00\x00zTXtRaw profile", 19));
     QVERIFY(writeFile(dir.filePath("gigabyte-chunk.png"), png));
+    QVERIFY(writeFile(dir.filePath("tiled.tif"), tiledTiff16(16, 8, 3)));
+    QVERIFY(writeFile(dir.filePath("tiles-8gb-grey16.tif"), tiledTiff16(65520, 16, 1)));
+    QVERIFY(writeFile(dir.filePath("tiles-12gb-rgb8.tif"), tiledTiff16(65520, 8, 3)));
+    QByteArray lostDirectory = tiledTiff16(16, 8, 1);
+    lostDirectory[4] = '\xf0'; // the directory's offset points past the end
+    QVERIFY(writeFile(dir.filePath("lost-directory.tif"), lostDirectory));
     QVERIFY(writeFile(dir.filePath("scans-256.jpg"), progressiveJpegWithEmptyScans(256 - 6)));
     QVERIFY(writeFile(dir.filePath("scans-257.jpg"), progressiveJpegWithEmptyScans(257 - 6)));
     // Sparse: it takes no room on the disk.
@@ -130,6 +136,7 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("BMP") << material("bmp/ljt_shira_bird8_192x144.bmp") << QSize(192, 144) << "";
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
                                 << QSize(317, 211) << "";
+    QTest::newRow("tiled TIFF") << dir.filePath("tiled.tif") << QSize(16, 16) << "";
     QTest::newRow("WebP turned upright by its Exif orientation")
         << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(2736, 3648) << "";
     QTest::newRow("JPEG whose orientation tag has an unexpected type, upright")
@@ -157,6 +164,13 @@ void tst_IQImageReadThread::reading_data()
         << dir.filePath("scans-256.jpg") << QSize(64, 64) << "";
     QTest::newRow("progressive JPEG of 257 scans")
         << dir.filePath("scans-257.jpg") << QSize() << "more than 256 scans";
+    // Each tile is allocated whole, by Qt's reader for grey and by libtiff's for colour.
+    QTest::newRow("16 x 16 TIFF in 8 GB tiles of 16-bit grey")
+        << dir.filePath("tiles-8gb-grey16.tif") << QSize() << "TIFF tile or strip is larger";
+    QTest::newRow("16 x 16 TIFF in 12 GB tiles of RGB")
+        << dir.filePath("tiles-12gb-rgb8.tif") << QSize() << "TIFF tile or strip is larger";
+    QTest::newRow("TIFF whose directory lies past its end")
+        << dir.filePath("lost-directory.tif") << QSize() << "TIFF structure is damaged";
     QTest::newRow("1-bit PNG bomb 65536 x 65536")
         << material("hostile/sharp_png_bomb_65536x65536.png") << QSize() << "megapixels";
 }
