@@ -179,6 +179,8 @@ QString PictureSource::failure() const
     const QVariant rawFailure = file.property(RAW_FAILURE_PROPERTY);
     if (cameraRaw || rawFailure.isValid()) {
         const QString reason = rawFailure.toString();
+        if (reason.startsWith(QLatin1String(RAW_STOPPED_REASON)))
+            return reason;
         return QStringLiteral("LibRaw cannot develop this RAW file: %1")
             .arg(reason.isEmpty() ? imageReader->errorString() : reason);
     }

@@ -177,12 +177,6 @@ RawDecodeState::~RawDecodeState()
     release();
 }
 
-bool RawDecodeState::fail(const QString &reason)
-{
-    lastFailure = reason;
-    return false;
-}
-
 // LibRaw recycles a processor it was cancelled in: the file is opened again by the next load().
 bool RawDecodeState::failCancelled()
 {
@@ -223,6 +217,21 @@ bool RawDecodeState::load(QIODevice *device)
     return true;
 }
 
+bool RawDecodeState::loadBytes(QByteArray bytes)
+{
+    release();
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("the file is empty"));
+    if (bytes.size() > RAW_FILE_BYTES_CAP)
+        return fail(rawFileOverCapError());
+    fileBytes = std::move(bytes);
+    if (!openWithLibRaw()) {
+        release();
+        return false;
+    }
+    return true;
+}
+
 bool RawDecodeState::probe(QIODevice *device)
 {
     if (!device || device->isSequential())
@@ -240,8 +249,7 @@ bool RawDecodeState::readDevice(QIODevice *device)
     // Refused before reading: readAll() of a huge file throws or, from 2 GiB on, silently
     // returns nothing.
     if (device->size() > RAW_FILE_BYTES_CAP)
-        return fail(QStringLiteral("the file is larger than the %1 GiB a RAW file may have")
-                        .arg(RAW_FILE_BYTES_CAP >> 30));
+        return fail(rawFileOverCapError());
     fileBytes = device->readAll();
     if (fileBytes.isEmpty())
         return fail(QStringLiteral("the file is empty"));

@@ -2,18 +2,38 @@
 
 #include "camerarawformats.h"
 #include "rawdecodestate.h"
+#include "rawhelperstate.h"
 
 #include <QImage>
 #include <QSize>
 #include <QVariant>
 
+#include <atomic>
 #include <new>
 
 // Every entry point catches: Qt's image readers expect no exceptions, and an allocation that
 // fails inside Qt or LibRaw (a large file under memory pressure, ten thumbnail readers at
 // once) must end as a failed read, not end the program from a reader thread.
 
-RawIOHandler::RawIOHandler() : state(std::make_unique<RawDecodeState>()) { }
+namespace {
+
+std::atomic<RawDecodingRoad> decodingRoad { RawDecodingRoad::HelperProcess };
+
+std::unique_ptr<RawDecoding> newDecoding()
+{
+    if (decodingRoad == RawDecodingRoad::ThisProcess)
+        return std::make_unique<RawDecodeState>();
+    return std::make_unique<RawHelperState>();
+}
+
+} // namespace
+
+RawIOHandler::RawIOHandler() : state(newDecoding()) { }
+
+void RawIOHandler::setDecodingRoad(RawDecodingRoad road)
+{
+    decodingRoad = road;
+}
 
 RawIOHandler::~RawIOHandler() = default;
 
@@ -34,8 +54,7 @@ bool RawIOHandler::canRead() const
 bool RawIOHandler::canRead(QIODevice *device)
 {
     try {
-        RawDecodeState probeState;
-        return probeState.probe(device);
+        return newDecoding()->probe(device);
     } catch (...) {
         return false;
     }

@@ -5,11 +5,20 @@
 
 #include <memory>
 
-class RawDecodeState;
+class RawDecoding;
+
+// Where LibRaw runs for the handlers made from then on.
+enum class RawDecodingRoad {
+    // A helper process, so that a file which makes LibRaw crash or abort costs that file alone.
+    HelperProcess,
+    // This process: for the tests and benchmarks that look into LibRaw's stages, and for the
+    // helper itself.
+    ThisProcess,
+};
 
 // Reads a camera RAW file through LibRaw. A reader that asks for a scaled size smaller than the
 // camera's embedded preview gets the preview, which is fast; any other read develops the raw
-// data at full size. Each handler owns its LibRaw processor, so handlers on different threads
+// data at full size. Each handler has its own opened file, so handlers on different threads
 // decode independently.
 class RawIOHandler : public QImageIOHandler
 {
@@ -28,10 +37,12 @@ public:
     // Whether LibRaw can open the content. Reads the whole device; leaves it where it was.
     static bool canRead(QIODevice *device);
 
+    static void setDecodingRoad(RawDecodingRoad road);
+
 private:
     bool failRead(const QString &reason);
 
-    std::unique_ptr<RawDecodeState> state;
+    std::unique_ptr<RawDecoding> state;
 };
 
 #endif // RAWIOHANDLER_H

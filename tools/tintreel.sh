@@ -18,6 +18,7 @@ packages=(
     g++ make cmake pkg-config ccache
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
     libraw-dev libexiv2-dev liblcms2-dev libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+    libseccomp-dev
     fonts-dejavu-core clang-format-14
     qttranslations5-l10n desktop-file-utils appstream
     fiu-utils util-linux

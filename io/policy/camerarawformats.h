@@ -24,6 +24,10 @@ constexpr CameraRawFormat CAMERA_RAW_FORMATS[] = {
 // the plug-in a device of its own reads it back after the failure.
 constexpr char RAW_FAILURE_PROPERTY[] = "tintreelRawFailure";
 
+// How that reason begins when LibRaw's helper process died on the file (a crash, an abort, a
+// limit): the reason is then complete as it stands.
+constexpr char RAW_STOPPED_REASON[] = "LibRaw stopped on this file: ";
+
 // The format key under which a reader asks the plug-in for a TIFF-structured file of any name:
 // the plug-in reads every type LibRaw knows under each of its keys.
 constexpr char RAW_PROBE_FORMAT[] = "dng";

@@ -33,4 +33,11 @@ inline QString pixelBudgetError(qint64 width, qint64 height)
         .arg(IMAGE_PIXEL_BUDGET / 1'000'000);
 }
 
+// The reason given for a RAW file over the size cap.
+inline QString rawFileOverCapError()
+{
+    return QStringLiteral("the file is larger than the %1 GiB a RAW file may have")
+        .arg(RAW_FILE_BYTES_CAP >> 30);
+}
+
 #endif // IMAGEBUDGET_H

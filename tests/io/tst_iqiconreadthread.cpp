@@ -1,9 +1,11 @@
 #include "iqiconreadthread.h"
 #include "progressgate.h"
+#include "rawiohandler.h"
 #include "readcancellation.h"
 #include "syntheticdng.h"
 #include "testfiles.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtPlugin>
@@ -165,6 +167,10 @@ void tst_IQIconReadThread::cancelledReaderDeliversEmptyTile()
 // tiles; the developments stop inside LibRaw, and the third never starts decoding.
 void tst_IQIconReadThread::cancelStopsDevelopmentsAndTheReadersQueuedBehind()
 {
+    // LibRaw's progress reports reach the test only when LibRaw runs in the test's process.
+    RawIOHandler::setDecodingRoad(RawDecodingRoad::ThisProcess);
+    const auto helperAgain = qScopeGuard(
+        [] { RawIOHandler::setDecodingRoad(RawDecodingRoad::HelperProcess); });
     const int readerCount = 3;
     auto cancellation = std::make_shared<ReadCancellation>();
     std::vector<std::unique_ptr<IQIconReadThread>> readers;

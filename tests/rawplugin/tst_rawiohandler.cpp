@@ -66,6 +66,16 @@ private:
     }
 };
 
+// LibRaw's progress reports reach a test only when LibRaw runs in the test's own process.
+class DecodingInThisProcess
+{
+public:
+    DecodingInThisProcess() { RawIOHandler::setDecodingRoad(RawDecodingRoad::ThisProcess); }
+    ~DecodingInThisProcess() { RawIOHandler::setDecodingRoad(RawDecodingRoad::HelperProcess); }
+    DecodingInThisProcess(const DecodingInThisProcess &) = delete;
+    DecodingInThisProcess &operator=(const DecodingInThisProcess &) = delete;
+};
+
 struct HandlerRead
 {
     bool succeeded = false;
@@ -226,6 +236,9 @@ private slots:
     void cancelWhileLibRawWorksStopsIt();
     void smallReadsDevelopAtHalfSize_data();
     void smallReadsDevelopAtHalfSize();
+    void helperDeathCostsThatFileAlone_data();
+    void helperDeathCostsThatFileAlone();
+    void cancelWhileHelperWorksEndsTheRead();
 
 private:
     QTemporaryDir dir;
@@ -326,7 +339,7 @@ void tst_RawIOHandler::readChoosesPreviewOrDevelopment()
     SKIP_UNLESS_PRESENT(path);
 
     const HandlerRead read = readFile(path, scaledSize);
-    QVERIFY(read.succeeded);
+    QVERIFY2(read.succeeded, qPrintable(read.failure));
     QCOMPARE(read.messages, QStringList { branch });
     QCOMPARE(read.image.size(), expectedSize);
     QCOMPARE(read.image.format(), QImage::Format_RGB32);
@@ -793,6 +806,7 @@ void tst_RawIOHandler::cancelWhileLibRawWorksStopsIt()
 {
     QFETCH(int, stage);
     QFETCH(int, reportsAfterCancelAtMost);
+    const DecodingInThisProcess inThisProcess;
     const QString path = synthetic("plain.dng");
     const QImage uncancelled = readFile(path).image;
     QVERIFY(hasDetail(uncancelled));
@@ -846,6 +860,7 @@ void tst_RawIOHandler::smallReadsDevelopAtHalfSize()
 {
     QFETCH(QSize, scaledSize);
     QFETCH(bool, demosaics);
+    const DecodingInThisProcess inThisProcess;
     std::vector<int> stages;
     RawCancellationLink::observeProgress([&stages](int stage, int) { stages.push_back(stage); });
     const HandlerRead read = readFile(synthetic("plain.dng"), scaledSize);
@@ -865,6 +880,66 @@ void tst_RawIOHandler::smallReadsDevelopAtHalfSize()
     QVERIFY2(near(qRed(got), qRed(expected)) && near(qGreen(got), qGreen(expected))
                  && near(qBlue(got), qBlue(expected)),
              qPrintable(QStringLiteral("%1 against %2").arg(got, 0, 16).arg(expected, 0, 16)));
+}
+
+void tst_RawIOHandler::helperDeathCostsThatFileAlone_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    // LibRaw copies the camera's model strings into fixed buffers when it takes the file for a
+    // Hasselblad; the fortified C library stops the process.
+    QTest::newRow("LibRaw aborts on long model strings")
+        << testData("libraw-abort-hassy-model.nef")
+        << "LibRaw stopped on this file: buffer overflow detected (Aborted)";
+}
+
+// LibRaw runs in a helper process: a file that ends it fails alone, with the reason, and the
+// next file is read by a helper started anew.
+void tst_RawIOHandler::helperDeathCostsThatFileAlone()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    QVERIFY(!handler.canRead());
+    QImage image;
+    QVERIFY(!handler.read(&image));
+    QVERIFY(image.isNull());
+    QCOMPARE(file.property(RAW_FAILURE_PROPERTY).toString(), reason);
+
+    const HandlerRead after = readFile(testData("lg-g4-600x338.dng"));
+    QVERIFY2(after.succeeded, qPrintable(after.failure));
+    QCOMPARE(after.image.size(), QSize(600, 338));
+}
+
+// A cancellation reaches the read wherever it is (before the helper is asked, while it works,
+// or after its answer): the read fails as cancelled, and the next read finds a working helper.
+void tst_RawIOHandler::cancelWhileHelperWorksEndsTheRead()
+{
+    const QString path = material("raw/rawtran_canon-eos30d_IMG_5952.CR2");
+    SKIP_UNLESS_PRESENT(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&file);
+    QVERIFY(handler.canRead());
+    auto cancellation = std::make_shared<ReadCancellation>();
+    auto read = std::async(std::launch::async, [&] {
+        const ReadCancellationScope scope(cancellation);
+        QImage image;
+        const bool succeeded = handler.read(&image);
+        return std::make_pair(succeeded, image);
+    });
+    cancellation->cancel();
+    const std::pair<bool, QImage> cancelled = read.get();
+    QVERIFY(!cancelled.first);
+    QVERIFY(cancelled.second.isNull());
+    QCOMPARE(file.property(RAW_FAILURE_PROPERTY).toString(), QStringLiteral("cancelled"));
+
+    const HandlerRead after = readFile(testData("lg-g4-600x338.dng"));
+    QVERIFY2(after.succeeded, qPrintable(after.failure));
 }
 
 QTEST_GUILESS_MAIN(tst_RawIOHandler)
