@@ -47,27 +47,6 @@ void unmap(void *mapping)
     delete owned;
 }
 
-// The picture in the shared memory the helper handed over, mapped without a copy: the picture
-// owns the mapping, and a change to it stays in this process.
-QImage mappedPicture(int descriptor, const QSize &size)
-{
-    if (size.isEmpty() || !withinPixelBudget(size))
-        return QImage();
-    const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
-    struct stat status
-    {
-    };
-    if (::fstat(descriptor, &status) != 0 || size_t(status.st_size) < bytes
-        || (::fcntl(descriptor, F_GET_SEALS) & PICTURE_SEALS) != PICTURE_SEALS)
-        return QImage();
-    void *address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
-    if (address == MAP_FAILED)
-        return QImage();
-    auto *mapping = new Mapping { address, bytes };
-    return QImage(static_cast<uchar *>(address), size.width(), size.height(), size.width() * 4,
-                  QImage::Format_RGB32, &unmap, mapping);
-}
-
 // A device that is no file (a buffer) reaches the helper as a sealed copy in shared memory.
 int sharedCopyOf(QIODevice *device)
 {
@@ -100,6 +79,24 @@ void replayDebugLines(const RawHelperReply &reply)
 }
 
 } // namespace
+
+// The picture owns the mapping; a change to it stays in this process.
+QImage RawHelperState::pictureFromSharedMemory(int descriptor, const QSize &size)
+{
+    if (size.isEmpty() || !withinPixelBudget(size))
+        return QImage();
+    const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || size_t(status.st_size) < bytes
+        || (::fcntl(descriptor, F_GET_SEALS) & PICTURE_SEALS) != PICTURE_SEALS)
+        return QImage();
+    void *address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
+    if (address == MAP_FAILED)
+        return QImage();
+    auto *mapping = new Mapping { address, bytes };
+    return QImage(static_cast<uchar *>(address), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_RGB32, &unmap, mapping);
+}
 
 RawHelperState::RawHelperState() = default;
 
@@ -197,7 +194,7 @@ bool RawHelperState::read(QImage *image)
     }
     // The helper says the size; the plug-in holds it to the one asked for.
     const QImage picture = reply.pictureSize == finalSize && pictureDescriptor >= 0
-        ? mappedPicture(pictureDescriptor, finalSize)
+        ? pictureFromSharedMemory(pictureDescriptor, finalSize)
         : QImage();
     if (pictureDescriptor >= 0)
         ::close(pictureDescriptor);

@@ -25,6 +25,11 @@ public:
     bool probe(QIODevice *device) override;
     bool read(QImage *image) override;
 
+    // The picture of the given size in the shared memory a helper handed back, mapped without a
+    // copy; null unless the memory holds the whole picture and is sealed against shrinking and
+    // writing (a helper gone wrong could otherwise fault this process or change the pixels).
+    static QImage pictureFromSharedMemory(int descriptor, const QSize &size);
+
 private:
     bool takeDescriptor(QIODevice *device);
     bool exchange(const RawHelperRequest &request, RawHelperReply *reply, int *pictureDescriptor);

@@ -170,9 +170,7 @@ RawHelperReply RawHelperServer::serve(const RawHelperRequest &request, int file,
 
 bool RawHelperServer::open(int file, RawHelperReply *reply)
 {
-    struct stat status
-    {
-    };
+    struct stat status;
     if (::fstat(file, &status) != 0) {
         reply->failure = QStringLiteral("the file cannot be read");
         return false;

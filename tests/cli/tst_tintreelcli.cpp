@@ -101,6 +101,7 @@ private slots:
     void filmFormatSizesTheGrain();
     void orientationIsAppliedAndAlphaKept();
     void failedInputsDoNotStopTheOthers();
+    void fileThatEndsLibRawCostsThatFileAlone();
     void severalInputsSideBySideGiveTheSameBytes();
     void failuresLeaveExistingFilesIntact_data();
     void failuresLeaveExistingFilesIntact();
@@ -388,6 +389,38 @@ void tst_TintreelCli::failedInputsDoNotStopTheOthers()
     QVERIFY(errors[1].contains(text));
     QVERIFY(errors[2].contains(missing));
     QCOMPARE(QDir(outDir).entryList(QDir::Files), QStringList { "photo.jpg" });
+}
+
+// LibRaw aborts the process it runs in on this file; it runs in a helper process, so the
+// batch names the file and writes the rest, RAW files after it included.
+void tst_TintreelCli::fileThatEndsLibRawCostsThatFileAlone()
+{
+    QDir(dir->path()).mkdir("in");
+    QDir(dir->path()).mkdir("out");
+    QStringList inputs;
+    const auto copied = [this, &inputs](const QString &from, const QString &name) {
+        inputs.append(dir->filePath("in/" + name));
+        return QFile::copy(from, inputs.last());
+    };
+    QVERIFY(copied(photo, "first.jpg"));
+    QVERIFY(copied(testData("lg-g4-600x338.dng"), "second.dng"));
+    QVERIFY(copied(photo, "third.jpg"));
+    QVERIFY(copied(testData("libraw-abort-hassy-model.nef"), "fourth.nef"));
+    QVERIFY(copied(testData("lg-g4-600x338.dng"), "fifth.dng"));
+    QVERIFY(copied(photo, "sixth.jpg"));
+    const QString outDir = dir->filePath("out");
+
+    const CliRun run = runCli(QStringList { "--film", "3" } + inputs
+                              + QStringList { "-o", outDir });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(lines(run.err),
+             QStringList { "tintreel-cli: " + inputs[3]
+                           + ": LibRaw stopped on this file: buffer overflow detected (Aborted)" });
+    QStringList written = QDir(outDir).entryList(QDir::Files);
+    written.sort();
+    QCOMPARE(written,
+             (QStringList { "fifth.png", "first.png", "second.png", "sixth.png", "third.png" }));
+    QCOMPARE(QImage(outDir + "/fifth.png").size(), QSize(600, 338));
 }
 
 void tst_TintreelCli::severalInputsSideBySideGiveTheSameBytes()

@@ -67,6 +67,7 @@ private slots:
     void cleanup();
     void addFilesSkipsKnownPathsAndSelectsTheFirst();
     void unreadablePhotoSaysWhy();
+    void rawThatEndsLibRawCostsThatPhotoAlone();
     void lateReadIsNeverShown();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown_data();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown();
@@ -243,6 +244,24 @@ void tst_IQEditingFrame::unreadablePhotoSaysWhy()
     strip()->setCurrentRow(1);
     QVERIFY(why->isHidden());
     QVERIFY(panelCombo("grainCombo")->isEnabled());
+}
+
+// LibRaw aborts the process it runs in on this file, in its thumbnail and in its reading; it
+// runs in a helper process, so the window goes on and the photo's tile says why.
+void tst_IQEditingFrame::rawThatEndsLibRawCostsThatPhotoAlone()
+{
+    const QString raw = dir.filePath(QStringLiteral("hassy-model.nef"));
+    QVERIFY(QFile::copy(testData("libraw-abort-hassy-model.nef"), raw));
+    frame->addFiles({ raw, portrait });
+    const QString reason = QStringLiteral(
+        "LibRaw stopped on this file: buffer overflow detected (Aborted)");
+    QCOMPARE(frame->sessionList()->at(0)->readFailure(), reason);
+    QCOMPARE(strip()->item(0)->toolTip(),
+             QStringLiteral("hassy-model.nef cannot be read: ") + reason);
+    strip()->setCurrentRow(1);
+    QTRY_VERIFY(!strip()->item(1)->icon().isNull());
+    QVERIFY(!frame->image()->isNull());
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
 }
 
 // A read that is abandoned (Escape in the waiting dialog) never replaces the photo chosen after
