@@ -89,6 +89,7 @@ fuzz_options() {
     rawplugin) echo "-max_len=200000 -detect_leaks=0" ;;
     pictureread) echo "-max_len=100000 -detect_leaks=0 -malloc_limit_mb=1100" ;;
     metadata) echo "-max_len=100000" ;;
+    rawhelper) echo "-max_len=70000" ;;
     *) echo "" ;;
     esac
 }
@@ -100,6 +101,7 @@ smoke_runs() {
     pictureread) echo 10000 ;;
     metadata) echo 15000 ;;
     film) echo 2500 ;;
+    rawhelper) echo 3000000 ;;
     *) echo 10000 ;;
     esac
 }
