@@ -138,6 +138,16 @@ QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QStr
     return read;
 }
 
+// RGB32 pixels carry 0xff in their alpha byte already, so such a picture only changes its
+// format's name, without a pass over its pixels or a copy (a RAW picture comes in shared
+// memory, which Qt would copy to convert); any other format is converted, in place where Qt can.
+QImage asArgb32(QImage image)
+{
+    if (image.format() == QImage::Format_RGB32 && image.reinterpretAsFormat(QImage::Format_ARGB32))
+        return image;
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
+}
+
 PictureReadResult readChecked(const QString &path, PictureLayout layout)
 {
     PictureSource source(path);
@@ -161,7 +171,7 @@ PictureReadResult readChecked(const QString &path, PictureLayout layout)
     const bool decodedOpaque = !read.hasAlphaChannel();
     // LibRaw develops into sRGB already; a RAW file's own profile describes its camera data.
     const QByteArray profile = source.isCameraRaw() ? QByteArray() : metadata.iccProfile();
-    QImage image = toSrgb(std::move(read), profile).convertToFormat(QImage::Format_ARGB32);
+    QImage image = asArgb32(toSrgb(std::move(read), profile));
     if (image.isNull())
         return failure(outOfMemory, metadata);
     // Spares the views a scan of every pixel for alpha.

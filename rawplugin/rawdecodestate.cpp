@@ -67,12 +67,14 @@ bool isCompleteBitmap(const libraw_processed_image_t &output)
     return output.data_size >= needed && withinPixelBudget(output.width, output.height);
 }
 
-QImage imageFromBitmap(const libraw_processed_image_t &output)
+QImage imageFromBitmap(const libraw_processed_image_t &output,
+                       const RawDecodeState::PictureAllocator &allocate)
 {
     if (!isCompleteBitmap(output))
         return QImage();
-    QImage picture(output.width, output.height, QImage::Format_RGB32);
-    if (picture.isNull())
+    const QSize size(output.width, output.height);
+    QImage picture = allocate ? allocate(size) : QImage(size, QImage::Format_RGB32);
+    if (picture.isNull() || picture.size() != size || picture.format() != QImage::Format_RGB32)
         return QImage();
     const int colors = output.colors;
     const uchar *sample = output.data;
@@ -367,8 +369,9 @@ QImage RawDecodeState::decodePreview()
         fail(dataError ? dataErrorReason() : librawReason(error));
         return QImage();
     }
-    const QImage preview = output->type == LIBRAW_IMAGE_JPEG ? imageFromJpeg(*output)
-                                                             : imageFromBitmap(*output);
+    const QImage preview = output->type == LIBRAW_IMAGE_JPEG
+        ? imageFromJpeg(*output)
+        : imageFromBitmap(*output, allocatePicture);
     if (preview.isNull())
         fail(QStringLiteral("the embedded preview cannot be decoded"));
     return turnedUpright(preview, raw->imgdata.sizes.flip);
@@ -409,7 +412,7 @@ QImage RawDecodeState::developRaw(bool halfSize)
     }
     if (link.cancelled())
         return QImage();
-    const QImage picture = imageFromBitmap(*output);
+    const QImage picture = imageFromBitmap(*output, allocatePicture);
     if (picture.isNull())
         fail(QStringLiteral("LibRaw gave no complete picture"));
     return picture;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -29,6 +30,12 @@ public:
     // load() of a file already in memory: the helper has it from a descriptor.
     bool loadBytes(QByteArray bytes);
 
+    // Where a developed picture is made: an RGB32 picture of the size asked for, or a null one
+    // when there is no memory for it. The helper makes it in the shared memory it hands back,
+    // which spares a copy of every developed picture.
+    using PictureAllocator = std::function<QImage(const QSize &)>;
+    void setPictureAllocator(PictureAllocator allocator) { allocatePicture = std::move(allocator); }
+
     // LibRaw's report of data it could not decode: -1 for an early end of the file, else the
     // offset of the damage. Called from inside LibRaw's decoding.
     void noteDataError(int offset);
@@ -51,6 +58,7 @@ private:
     std::unique_ptr<LibRaw> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
     QByteArray fileBytes;
+    PictureAllocator allocatePicture;
     bool dataError = false;
     int dataErrorOffset = 0;
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -54,38 +55,86 @@ public:
     Collecting &operator=(const Collecting &) = delete;
 };
 
-// The picture in sealed shared memory: the plug-in maps it without a copy, and the seals keep
-// this process from changing it afterwards.
-int sharedPicture(const QImage &picture)
+constexpr int PICTURE_SEALS = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+
+struct Mapping
 {
-    const QImage rgb = picture.format() == QImage::Format_RGB32
-        ? picture
-        : picture.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull())
-        return -1;
-    const size_t rowBytes = size_t(rgb.width()) * 4;
-    const size_t bytes = rowBytes * size_t(rgb.height());
-    const int shared = ::memfd_create("tintreel-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (shared < 0)
-        return -1;
-    void *address = MAP_FAILED;
-    if (::ftruncate(shared, off_t(bytes)) == 0)
-        address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, shared, 0);
-    if (address == MAP_FAILED) {
-        ::close(shared);
-        return -1;
-    }
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(static_cast<uchar *>(address) + rowBytes * size_t(y), rgb.constScanLine(y),
-                    rowBytes);
-    ::munmap(address, bytes);
-    if (::fcntl(shared, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL)
-        != 0) {
-        ::close(shared);
-        return -1;
-    }
-    return shared;
+    void *address;
+    size_t bytes;
+};
+
+void unmap(void *mapping)
+{
+    auto *owned = static_cast<Mapping *>(mapping);
+    ::munmap(owned->address, owned->bytes);
+    delete owned;
 }
+
+// Shared memory the plug-in maps without a copy. A development is made in it directly
+// (allocate()); any other picture is copied in (copyOf()). Sealed before it is handed over, so
+// that this process can change it no more.
+class SharedPicture
+{
+public:
+    SharedPicture() = default;
+    ~SharedPicture()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    SharedPicture(const SharedPicture &) = delete;
+    SharedPicture &operator=(const SharedPicture &) = delete;
+
+    QImage allocate(const QSize &size)
+    {
+        release();
+        const size_t rowBytes = size_t(size.width()) * 4;
+        const size_t bytes = rowBytes * size_t(size.height());
+        descriptor = ::memfd_create("tintreel-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (descriptor < 0 || bytes == 0 || ::ftruncate(descriptor, off_t(bytes)) != 0)
+            return QImage();
+        void *mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+        if (mapped == MAP_FAILED)
+            return QImage();
+        address = mapped;
+        return QImage(static_cast<uchar *>(mapped), size.width(), size.height(), int(rowBytes),
+                      QImage::Format_RGB32, &unmap, new Mapping { mapped, bytes });
+    }
+
+    // The sealed descriptor for the picture, which is let go of: the mapping must be gone
+    // before the memory can be sealed against writing. -1 when there is no memory for it.
+    int handOver(QImage *picture)
+    {
+        const bool madeHere = address && picture->constBits() == address;
+        if (!madeHere) {
+            QImage made = allocate(picture->size());
+            if (made.isNull())
+                return -1;
+            const QImage rgb = picture->format() == QImage::Format_RGB32
+                ? *picture
+                : picture->convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < rgb.height(); ++y)
+                std::memcpy(made.scanLine(y), rgb.constScanLine(y), size_t(rgb.width()) * 4);
+        }
+        *picture = QImage();
+        address = nullptr;
+        if (::fcntl(descriptor, F_ADD_SEALS, PICTURE_SEALS) != 0)
+            return -1;
+        return std::exchange(descriptor, -1);
+    }
+
+private:
+    void release()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        descriptor = -1;
+        address = nullptr;
+    }
+
+    int descriptor = -1;
+    const void *address = nullptr;
+};
 
 } // namespace
 
@@ -142,6 +191,8 @@ RawHelperReply RawHelperServer::serve(const RawHelperRequest &request, int file,
             return reply;
         }
         opened->scaledSize = request.scaledSize;
+        SharedPicture shared;
+        opened->setPictureAllocator([&shared](const QSize &size) { return shared.allocate(size); });
         QImage picture;
         const bool read = opened->read(&picture);
         // The next request is usually for another file: the sensor data is let go.
@@ -151,12 +202,13 @@ RawHelperReply RawHelperServer::serve(const RawHelperRequest &request, int file,
             reply.failure = failure;
             return reply;
         }
-        *pictureDescriptor = sharedPicture(picture);
+        const QSize size = picture.size();
+        *pictureDescriptor = shared.handOver(&picture);
         if (*pictureDescriptor < 0) {
             reply.failure = QStringLiteral("not enough memory for the picture");
             return reply;
         }
-        reply.pictureSize = picture.size();
+        reply.pictureSize = size;
         reply.succeeded = true;
     } catch (const std::bad_alloc &) {
         opened.reset();
