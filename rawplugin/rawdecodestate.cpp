@@ -381,6 +381,11 @@ QImage RawDecodeState::developRaw(bool halfSize)
 {
     qDebug("Decoding raw data");
     raw->imgdata.params.half_size = halfSize ? 1 : 0;
+    // Before LibRaw decodes garbage from beyond the end; the preview stays readable.
+    if (!raw->sensorDataFitsIn(fileBytes.size())) {
+        fail(QStringLiteral("the file ends before its sensor data"));
+        return QImage();
+    }
     dataError = false;
     const RawCancellationLink link(raw.get());
     const int unpacked = raw->unpack();

@@ -10,7 +10,7 @@
 
 class QIODevice;
 class QImage;
-class LibRaw;
+class RawProcessor;
 class LibRaw_buffer_datastream;
 
 // LibRaw in this process, on a private copy of the whole device. The helper process decodes
@@ -55,7 +55,7 @@ private:
 
     // release() frees them in this order: the processor reads from the stream, which reads
     // from fileBytes.
-    std::unique_ptr<LibRaw> raw;
+    std::unique_ptr<RawProcessor> raw;
     std::unique_ptr<LibRaw_buffer_datastream> stream;
     QByteArray fileBytes;
     PictureAllocator allocatePicture;

@@ -24,3 +24,14 @@ bool RawProcessor::opcodeListFitsIn(const QByteArray &file)
     const qint64 opcodes = qint64(count[0]) << 24 | count[1] << 16 | count[2] << 8 | count[3];
     return opcodes * SMALLEST_OPCODE_BYTES <= file.size() - listAt - 4;
 }
+
+bool RawProcessor::sensorDataFitsIn(qint64 fileSize) const
+{
+    const INT64 offset = libraw_internal_data.unpacker_data.data_offset;
+    const INT64 size = libraw_internal_data.unpacker_data.data_size;
+    if (offset <= 0)
+        return true;
+    if (offset >= fileSize)
+        return false;
+    return size <= 0 || offset + size <= fileSize;
+}

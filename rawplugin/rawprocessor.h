@@ -17,6 +17,12 @@ public:
     // count the file cannot hold sets it reading past the end billions of times (34 s for a
     // 13 KB file, and more for a larger announced picture). False for such a file.
     bool opcodeListFitsIn(const QByteArray &file);
+
+    // Where LibRaw will read the sensor data from, as it found it while identifying the file:
+    // false when that place begins, or (where LibRaw knows the length) ends, past the end of
+    // the file. LibRaw 0.20 does not check: it decodes what is missing as zeros or as whatever
+    // its reader returns past the end, a full-size picture of stripes or noise.
+    bool sensorDataFitsIn(qint64 fileSize) const;
 };
 
 #endif // RAWPROCESSOR_H

@@ -720,7 +720,7 @@ void tst_TintreelCli::refusalsInOneLine_data()
         << "LibRaw cannot develop this RAW file: the sensor data ends early";
     QTest::newRow("CR3 without its image data")
         << testData("canon-m50-shell.cr3")
-        << "LibRaw cannot develop this RAW file: data corrupted at 11682";
+        << "LibRaw cannot develop this RAW file: the file ends before its sensor data";
     QTest::newRow("text") << "notes.png"
                           << "not a picture, or of a type that cannot be read";
 }
@@ -771,8 +771,8 @@ void tst_TintreelCli::libraryMessagesOnlyWhenVerbose_data()
     QTest::newRow("TIFF with a tag libtiff does not know")
         << "unknown-tag.tif" << 0 << "libtiff: TIFFReadDirectory: Unknown field with tag 51114"
         << 2;
-    QTest::newRow("CR3 without its image data")
-        << testData("canon-m50-shell.cr3") << 1 << "LibRaw: data corrupted at 11682" << 1;
+    QTest::newRow("NEF without its image data")
+        << testData("nikon-d70-shell.nef") << 1 << "LibRaw: data corrupted at 1378" << 1;
     // Given up by the direct decoding at the first damage, read again by Qt's reader.
     QTest::newRow("JPEG with damaged data")
         << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << 0

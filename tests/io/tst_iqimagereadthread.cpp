@@ -330,7 +330,14 @@ void tst_IQImageReadThread::refusals_data()
     QTest::newRow("DNG shell named .tif, not its 8 x 8 preview")
         << dir.filePath("dng-shell.tif") << cannotDevelop + "the sensor data ends early";
     QTest::newRow("CR3 without its image data")
-        << testData("canon-m50-shell.cr3") << cannotDevelop + "data corrupted at 11682";
+        << testData("canon-m50-shell.cr3")
+        << cannotDevelop + "the file ends before its sensor data";
+    QTest::newRow("RW2 metadata shell, not a picture of noise")
+        << testData("panasonic-lx3-shell.rw2")
+        << cannotDevelop + "the file ends before its sensor data";
+    QTest::newRow("NEF cut at 3.4 MB of its 24 MP sensor data")
+        << material("raw/imagemeta_truncated_nikon-d7100.nef")
+        << cannotDevelop + "the file ends before its sensor data";
     QTest::newRow("NEF without its image data")
         << testData("nikon-d70-shell.nef") << cannotDevelop + "data corrupted at 1378";
     QTest::newRow("CRW shell") << testData("canon-300d-shell.crw")
@@ -339,7 +346,7 @@ void tst_IQImageReadThread::refusals_data()
         << testData("header-only-128B.orf") << cannotDevelop + "Input/output error";
     QTest::newRow("CR2 cut in its raw data, not its preview")
         << material("derived/IMG_5952_truncated_1MiB.CR2")
-        << cannotDevelop + "Unexpected end of file";
+        << cannotDevelop + "the file ends before its sensor data";
     QTest::newRow("JPEG named .cr2") << material("derived/testorig_jpeg-content_named.cr2")
                                      << cannotDevelop + "Unsupported file format or not RAW file";
     QTest::newRow("text named .nef")

@@ -503,6 +503,9 @@ void tst_RawIOHandler::badInputFails_data()
         << material("raw/imagemeta_truncated_nikon-d7100.nef") << QSize() << true << QString();
     QTest::newRow("DNG header only")
         << synthetic("header-only.dng") << QSize() << true << QString();
+    QTest::newRow("RW2 metadata shell, full read")
+        << testData("panasonic-lx3-shell.rw2") << QSize() << true
+        << "the file ends before its sensor data";
     QTest::newRow("DNG cut in its raw data")
         << synthetic("cut-in-raw-data.dng") << QSize() << true << QString();
     QTest::newRow("DNG announcing 60000x60000")
