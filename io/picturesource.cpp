@@ -36,6 +36,11 @@ bool PictureSource::open()
                                  : file.errorString();
         return false;
     }
+    // One wording whatever the suffix: Qt's readers would call it not a picture, LibRaw empty.
+    if (file.size() == 0) {
+        openFailure = QStringLiteral("the file is empty");
+        return false;
+    }
     if (pngAnnouncesMoreThanItHolds()) {
         openFailure = QStringLiteral("cannot read: a PNG chunk is longer than the file");
         return false;

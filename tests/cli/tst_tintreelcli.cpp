@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +103,7 @@ private slots:
     void orientationIsAppliedAndAlphaKept();
     void failedInputsDoNotStopTheOthers();
     void fileThatEndsLibRawCostsThatFileAlone();
+    void outputPathsAreToldAsTheyAreWritten();
     void severalInputsSideBySideGiveTheSameBytes();
     void failuresLeaveExistingFilesIntact_data();
     void failuresLeaveExistingFilesIntact();
@@ -423,6 +425,24 @@ void tst_TintreelCli::fileThatEndsLibRawCostsThatFileAlone()
     QCOMPARE(QImage(outDir + "/fifth.png").size(), QSize(600, 338));
 }
 
+// A batch that never ends (its second input is a pipe no one writes to) still names the file
+// it wrote, with stdout going to a pipe as to a file, not a terminal.
+void tst_TintreelCli::outputPathsAreToldAsTheyAreWritten()
+{
+    const QString pipe = dir->filePath("never-written.jpg");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QDir(dir->path()).mkdir("out");
+    QProcess cli;
+    cli.start(QStringLiteral(TINTREEL_CLI), { photo, pipe, "-o", dir->filePath("out") });
+    QVERIFY(cli.waitForStarted());
+    QVERIFY(cli.waitForReadyRead(60000));
+    const QByteArray told = cli.readLine();
+    cli.kill();
+    cli.waitForFinished();
+    QCOMPARE(told.trimmed(), QFile::encodeName(dir->filePath("out/photo.png")));
+    QVERIFY(QFileInfo(dir->filePath("out/photo.png")).size() > 0);
+}
+
 void tst_TintreelCli::severalInputsSideBySideGiveTheSameBytes()
 {
     // Several pictures run side by side with one engine thread each; a single picture gets
@@ -723,6 +743,11 @@ void tst_TintreelCli::refusalsInOneLine_data()
         << "LibRaw cannot develop this RAW file: the file ends before its sensor data";
     QTest::newRow("text") << "notes.png"
                           << "not a picture, or of a type that cannot be read";
+    // One wording for an empty file, whichever reader its suffix would choose.
+    QTest::newRow("empty JPEG") << "empty.jpg"
+                                << "the file is empty";
+    QTest::newRow("empty DNG") << "empty.dng"
+                               << "the file is empty";
 }
 
 void tst_TintreelCli::refusalsInOneLine()
@@ -730,6 +755,8 @@ void tst_TintreelCli::refusalsInOneLine()
     QFETCH(QString, input);
     QFETCH(QString, reason);
     QVERIFY(writeFile(dir->filePath("notes.png"), "not a picture at all\n"));
+    QVERIFY(writeFile(dir->filePath("empty.jpg"), QByteArray()));
+    QVERIFY(writeFile(dir->filePath("empty.dng"), QByteArray()));
     const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
     const QString out = dir->filePath("out.png");
     const CliRun run = runCli({ path, "-o", out });

@@ -150,7 +150,7 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("CMYK JPEG") << material("jpeg/sharp_cmyk_swop-profile_500x333.jpg")
                                << QSize(500, 333) << "";
 
-    QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "not a picture";
+    QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "the file is empty";
     QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "not a picture";
     QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
     QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize() << "cannot read";

@@ -177,9 +177,10 @@ void CliBatch::report(int index, const Outcome &outcome) const
         return;
     }
     printf("%s\n", qUtf8Printable(job.output));
+    // Each path as its file is written, whatever stdout goes to: a batch stopped half-way still
+    // names the files it wrote, and a reader of both streams sees the path before its warning.
+    fflush(stdout);
     if (!outcome.warning.isEmpty()) {
-        // After the path on stdout, which a reader of both streams sees first.
-        fflush(stdout);
         printError(job.input, QStringLiteral("warning: %1").arg(outcome.warning));
     }
 }
