@@ -56,8 +56,12 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
     if (!settings.stripMetadata)
         options.metadata = read.metadata;
     const PictureWriteResult written = writePicture(image, job.output, options);
-    if (!written.error.isEmpty())
-        return { QStringLiteral("cannot write: %1").arg(written.error), {} };
+    if (!written.error.isEmpty()) {
+        PhotoJobOutcome failed;
+        failed.error = QStringLiteral("cannot write: %1").arg(written.error);
+        failed.writeFailed = true;
+        return failed;
+    }
     if (written.metadataProblem.isEmpty())
         return {};
     return {

@@ -37,6 +37,7 @@ struct PhotoJobOutcome
     QString error; // empty when the output was written
     QString warning; // written, but without something it should carry
     bool stopped = false; // ended by a stop before it wrote (`error` says so too)
+    bool writeFailed = false; // `error` is the output's, which the report names
 };
 
 // The batch road of one photo, shared by the command line and the window: the application's

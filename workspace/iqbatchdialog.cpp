@@ -373,7 +373,8 @@ void IQBatchDialog::runFinished()
             continue;
         }
         const PhotoJobOutcome &outcome = run->outcome(i);
-        const QString name = QFileInfo(run->jobs().at(i).input).fileName();
+        const PhotoJob &job = run->jobs().at(i);
+        const QString name = QFileInfo(outcome.writeFailed ? job.output : job.input).fileName();
         if (outcome.error.isEmpty()) {
             ++written;
             if (!outcome.warning.isEmpty())

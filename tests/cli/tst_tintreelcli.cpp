@@ -497,6 +497,10 @@ void tst_TintreelCli::failuresLeaveExistingFilesIntact()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(!run.err.isEmpty());
     QVERIFY(!run.err.contains("Unknown error"));
+    if (failure == "folder")
+        QVERIFY2(run.err.startsWith("tintreel-cli: " + dir->filePath("no/such/folder/x.png")
+                                    + ": cannot write: "),
+                 qPrintable(run.err));
     QCOMPARE(fileBytes(existing), before);
     // No temporary file is left behind either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3);
@@ -564,6 +568,10 @@ void tst_TintreelCli::diskFaultsLeaveExistingFilesIntact()
     const CliRun run = runProgram(program, arguments);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    // The file that could not be written is named, not the photo that was read.
+    if (!reason.isEmpty())
+        QVERIFY2(run.err.startsWith("tintreel-cli: " + existing + ": cannot write: "),
+                 qPrintable(run.err));
     QVERIFY(!run.err.contains("Unknown error"));
     QCOMPARE(fileBytes(existing), before);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.png" });

@@ -164,7 +164,7 @@ CliBatch::Outcome CliBatch::processJob(const Job &job, int engineThreads) const
     }
     const PhotoJobOutcome outcome = processPhotoJob({ job.input, job.output, job.format }, road,
                                                     engineThreads);
-    return { outcome.error, outcome.warning };
+    return { outcome.error, outcome.warning, outcome.writeFailed };
 }
 
 void CliBatch::report(int index, const Outcome &outcome) const
@@ -173,7 +173,7 @@ void CliBatch::report(int index, const Outcome &outcome) const
     if (jobs.size() > 1 && isatty(fileno(stderr)))
         fprintf(stderr, "[%d/%d] %s\n", index + 1, int(jobs.size()), qUtf8Printable(job.input));
     if (!outcome.error.isEmpty()) {
-        printError(job.input, outcome.error);
+        printError(outcome.writeFailed ? job.output : job.input, outcome.error);
         return;
     }
     printf("%s\n", qUtf8Printable(job.output));

@@ -35,6 +35,7 @@ private:
     {
         QString error; // empty when the output was written
         QString warning; // written, but without something it should carry
+        bool writeFailed = false; // the error is the output's, and names it
     };
 
     bool planSingleFile();
