@@ -136,26 +136,42 @@ bool PictureSource::startsLikeTiff()
     return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
 }
 
+bool PictureSource::startsLikeJpegOrPng()
+{
+    const QByteArray head = file.peek(8);
+    return head.startsWith("\xff\xd8\xff") || head == QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
 void PictureSource::chooseReader()
 {
     // With a format given and detection off, Qt asks the plug-in of that format alone and does
     // not fall back to a reader that recognises the content.
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (hasCameraRawSuffix(path)) {
+    const bool rawSuffix = hasCameraRawSuffix(path);
+    // A JPEG or PNG under a RAW name (a renamed or mislabelled export) holds no sensor data:
+    // it is read by its content.
+    if (rawSuffix && !startsLikeJpegOrPng() && !startsLikeTiff()) {
         cameraRaw = true;
         imageReader = std::make_unique<QImageReader>(&file, suffix);
         imageReader->setAutoDetectImageFormat(false);
         return;
     }
     if (startsLikeTiff()) {
-        auto rawReader = std::make_unique<QImageReader>(&file, QByteArray(RAW_PROBE_FORMAT));
+        auto rawReader = std::make_unique<QImageReader>(
+            &file, rawSuffix ? suffix : QByteArray(RAW_PROBE_FORMAT));
         rawReader->setAutoDetectImageFormat(false);
         // The plug-in keeps the file it opened for the read that follows.
-        if (rawReader->canRead()) {
+        const bool raw = rawReader->canRead();
+        // Under a RAW name, only content LibRaw does not take for RAW data goes to Qt's TIFF
+        // reader: a RAW file LibRaw cannot develop is refused, never shown as its small preview.
+        const bool notRaw = file.property(RAW_FAILURE_PROPERTY).toString()
+            == QLatin1String(RAW_NOT_RAW_REASON);
+        if (raw || (rawSuffix && !notRaw)) {
             cameraRaw = true;
             imageReader = std::move(rawReader);
             return;
         }
+        file.setProperty(RAW_FAILURE_PROPERTY, QVariant());
         file.seek(0);
     }
     imageReader = std::make_unique<QImageReader>(&file);

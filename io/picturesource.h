@@ -13,7 +13,8 @@ class QImageReader;
 // Qt's choice of reader leaves open:
 // - a file with a camera RAW suffix, and a TIFF-structured file that LibRaw opens, is read by
 //   the RAW plug-in alone: when LibRaw cannot develop it, the read fails with LibRaw's reason
-//   instead of another reader showing the small preview the file carries;
+//   instead of another reader showing the small preview the file carries; under a RAW suffix,
+//   a JPEG or PNG, and a TIFF that LibRaw does not take for RAW data, are read by their content;
 // - a missing file, a folder and a file that may not be opened are refused with that reason;
 // - a PNG whose metadata chunk announces more bytes than the file holds is refused before
 //   libpng allocates the announced size (a 70-byte file can ask for gigabytes);
@@ -47,6 +48,7 @@ public:
 
 private:
     bool startsLikeTiff();
+    bool startsLikeJpegOrPng();
     bool pngAnnouncesMoreThanItHolds();
     int progressiveJpegScans();
     void chooseReader();

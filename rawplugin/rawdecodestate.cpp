@@ -273,6 +273,10 @@ bool RawDecodeState::openWithLibRaw()
     const int opened = processor->open_datastream(newStream.get());
     if (link.cancelled())
         return fail(cancelledReason());
+    // LibRaw reads from memory here: its input/output error is a read past the end, of a file
+    // too short for what its first bytes made LibRaw take it for.
+    if (opened == LIBRAW_IO_ERROR && !dataError)
+        return fail(QStringLiteral("not a RAW file, or too short to be one"));
     if (opened != LIBRAW_SUCCESS)
         return fail(dataError ? dataErrorReason() : librawReason(opened));
     // The header alone announces the size; a few hundred bytes can ask for gigabytes.

@@ -42,8 +42,12 @@ bool RawIOHandler::canRead() const
     try {
         // The handler's own state keeps the opened file, so the read that usually follows
         // does not copy and open it a second time.
-        if (!state->probe(device()))
+        if (!state->probe(device())) {
+            // For a reader that chooses another one when LibRaw does not take the content.
+            if (device())
+                device()->setProperty(RAW_FAILURE_PROPERTY, state->failure());
             return false;
+        }
         setFormat("raw");
         return true;
     } catch (...) {

@@ -28,6 +28,10 @@ constexpr char RAW_FAILURE_PROPERTY[] = "tintreelRawFailure";
 // limit): the reason is then complete as it stands.
 constexpr char RAW_STOPPED_REASON[] = "LibRaw stopped on this file: ";
 
+// LibRaw's reason for content it does not take for a camera's RAW data (a plain TIFF, say, or a
+// camera it does not know). The plug-in also leaves its reason on the device when a probe fails.
+constexpr char RAW_NOT_RAW_REASON[] = "Unsupported file format or not RAW file";
+
 // The format key under which a reader asks the plug-in for a TIFF-structured file of any name:
 // the plug-in reads every type LibRaw knows under each of its keys.
 constexpr char RAW_PROBE_FORMAT[] = "dng";

@@ -90,6 +90,10 @@ void tst_IQImageReadThread::initTestCase()
     QVERIFY(writeFile(dir.filePath("Unknown.CR3"), QByteArray(300, '\x5a')));
     QVERIFY(QFile::copy(testData("testorig.jpg"), dir.filePath("UPPER.JPG")));
     QVERIFY(QFile::copy(testData("canon-350d-shell.dng"), dir.filePath("dng-shell.tif")));
+    QVERIFY(QFile::copy(testData("canon-350d-shell.dng"), dir.filePath("dng-shell.nef")));
+    QVERIFY(QFile::copy(testData("testorig.jpg"), dir.filePath("jpeg-content.cr2")));
+    QVERIFY(asymmetricPicture(30, 20).save(dir.filePath("png-content.nef"), "png"));
+    QVERIFY(asymmetricPicture(30, 20).save(dir.filePath("tiff-content.dng"), "tiff"));
     // A real 4 x 4 PNG with a text chunk after its image data that claims 1 GB and holds 8 bytes:
     // libpng would allocate the gigabyte before reading.
     QByteArray png;
@@ -137,6 +141,10 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("plain TIFF") << material("tiff/sharp_fuji-xt2_adobe-rgb_317x211.tiff")
                                 << QSize(317, 211) << "";
     QTest::newRow("tiled TIFF") << dir.filePath("tiled.tif") << QSize(16, 16) << "";
+    // A RAW name on a JPEG, a PNG or a TIFF without sensor data: read by the content.
+    QTest::newRow("JPEG named .cr2") << dir.filePath("jpeg-content.cr2") << QSize(227, 149) << "";
+    QTest::newRow("PNG named .nef") << dir.filePath("png-content.nef") << QSize(30, 20) << "";
+    QTest::newRow("TIFF named .dng") << dir.filePath("tiff-content.dng") << QSize(30, 20) << "";
     QTest::newRow("WebP turned upright by its Exif orientation")
         << material("webp/mei_nikon-p7000_3648x2736_o6.webp") << QSize(2736, 3648) << "";
     QTest::newRow("JPEG whose orientation tag has an unexpected type, upright")
@@ -342,15 +350,15 @@ void tst_IQImageReadThread::refusals_data()
         << testData("nikon-d70-shell.nef") << cannotDevelop + "data corrupted at 1378";
     QTest::newRow("CRW shell") << testData("canon-300d-shell.crw")
                                << cannotDevelop + "Unexpected end of file";
-    QTest::newRow("ORF header only")
-        << testData("header-only-128B.orf") << cannotDevelop + "Input/output error";
+    QTest::newRow("ORF header only") << testData("header-only-128B.orf")
+                                     << cannotDevelop + "not a RAW file, or too short to be one";
     QTest::newRow("CR2 cut in its raw data, not its preview")
         << material("derived/IMG_5952_truncated_1MiB.CR2")
         << cannotDevelop + "the file ends before its sensor data";
-    QTest::newRow("JPEG named .cr2") << material("derived/testorig_jpeg-content_named.cr2")
-                                     << cannotDevelop + "Unsupported file format or not RAW file";
-    QTest::newRow("text named .nef")
-        << dir.filePath("plain-text.nef") << cannotDevelop + "Input/output error";
+    QTest::newRow("text named .nef") << dir.filePath("plain-text.nef")
+                                     << cannotDevelop + "not a RAW file, or too short to be one";
+    QTest::newRow("DNG shell named .nef, not its 8 x 8 preview")
+        << dir.filePath("dng-shell.nef") << cannotDevelop + "the sensor data ends early";
     QTest::newRow("RAW over the size cap")
         << dir.filePath("huge.nef")
         << cannotDevelop + "the file is larger than the 1 GiB a RAW file may have";
