@@ -14,22 +14,6 @@
 
 #include <cstdio>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TINTREEL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TINTREEL_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef TINTREEL_ADDRESS_SANITIZER
-// The leak checker at exit starts a tracing process, which the sandbox forbids.
-extern "C" const char *__lsan_default_options()
-{
-    return "detect_leaks=0";
-}
-#endif
-
 namespace {
 
 constexpr int PLUGIN_SOCKET = 3;

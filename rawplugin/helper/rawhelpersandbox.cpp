@@ -19,6 +19,15 @@
 #endif
 #endif
 
+#ifdef TINTREEL_ADDRESS_SANITIZER
+// The leak checker at exit starts a tracing process, which the sandbox forbids: a program that
+// enters it is not checked for leaks (the tests check the same code outside it).
+extern "C" const char *__lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+
 namespace {
 
 struct FilterFreer
