@@ -43,6 +43,10 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
     QString error = read.error;
+    // A picture the decoder could not decode whole is not the photo: no output of it is
+    // written as a success.
+    if (error.isEmpty() && !read.damage.isEmpty())
+        error = QStringLiteral("damaged: %1").arg(read.damage);
     if (error.isEmpty())
         error = settings.render ? settings.render(&image)
                                 : applyLook(settings.look, &image, engineThreads);

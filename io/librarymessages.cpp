@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include <exiv2/error.hpp>
 #include <tiffio.h>
@@ -14,7 +16,28 @@ Q_LOGGING_CATEGORY(lcLibraries, "tintreel.libraries", QtInfoMsg)
 namespace {
 
 thread_local int readingDepth = 0;
+thread_local QStringList *readingWarnings = nullptr;
 QtMessageHandler replacedHandler = nullptr;
+// The handler the warnings of a reading go on to, from the handler that keeps them.
+std::atomic<QtMessageHandler> keptWarningsGoTo { nullptr };
+
+void keepReadingWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (readingWarnings && type == QtWarningMsg)
+        readingWarnings->append(message);
+    // Qt hands over its default handler when none was installed, so there is always one.
+    if (const QtMessageHandler next = keptWarningsGoTo)
+        next(type, context, message);
+}
+
+// On top of whatever handler was installed since the last reading began, so that the command
+// line's and the window's own handlers still get every message.
+void keepWarningsOfReadings()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(keepReadingWarnings);
+    if (previous != keepReadingWarnings)
+        keptWarningsGoTo = previous;
+}
 
 void demoteReadingWarnings(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
@@ -67,12 +90,14 @@ void keepReadingWarningsInTheDebugLog()
                    [] { replacedHandler = qInstallMessageHandler(demoteReadingWarnings); });
 }
 
-PictureReadingScope::PictureReadingScope()
+PictureReadingScope::PictureReadingScope() : outer(std::exchange(readingWarnings, &given))
 {
     ++readingDepth;
+    keepWarningsOfReadings();
 }
 
 PictureReadingScope::~PictureReadingScope()
 {
     --readingDepth;
+    readingWarnings = outer;
 }

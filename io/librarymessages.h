@@ -2,6 +2,7 @@
 #define LIBRARYMESSAGES_H
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 // What the picture libraries have to say about a file (libtiff's warnings about unknown tags,
 // exiv2's about odd metadata) is detail for whoever debugs a reading: Tintreel reports a
@@ -22,7 +23,10 @@ void routeLibraryMessages();
 // category at debug level and leaves every other message to the handler it replaces.
 void keepReadingWarningsInTheDebugLog();
 
-// Marks this thread as reading a picture for as long as it lives.
+// Marks this thread as reading a picture for as long as it lives, and keeps the warnings the
+// decoders give on it meanwhile (libjpeg's "Corrupt JPEG data: ...", say), which otherwise
+// reach no one but the log: they tell a damaged picture from a whole one. The warnings still go
+// on to the message handler in place. A scope inside another keeps its own.
 class PictureReadingScope
 {
 public:
@@ -30,6 +34,12 @@ public:
     ~PictureReadingScope();
     PictureReadingScope(const PictureReadingScope &) = delete;
     PictureReadingScope &operator=(const PictureReadingScope &) = delete;
+
+    QStringList warnings() const { return given; }
+
+private:
+    QStringList given;
+    QStringList *outer;
 };
 
 #endif // LIBRARYMESSAGES_H

@@ -3,6 +3,7 @@
 #include "bgrjpeg.h"
 #include "cmykjpeg.h"
 #include "iccconversion.h"
+#include "decodingdamage.h"
 #include "imagebudget.h"
 #include "librarymessages.h"
 #include "picturesource.h"
@@ -66,7 +67,7 @@ QImage toSrgb(QImage image, const QByteArray &embeddedProfile)
 
 PictureReadResult failure(const QString &error, const PhotoMetadata &metadata = PhotoMetadata())
 {
-    return { QImage(), error, metadata };
+    return { QImage(), error, metadata, QString() };
 }
 
 // A CMYK JPEG with its press profile is decoded here; Qt's reader would convert it without.
@@ -117,10 +118,15 @@ QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
                              : ORIENTATION_OF_TRANSFORMATION[byQt]);
 }
 
-QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error)
+QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error,
+                      QString *damage)
 {
+    // From the header on: libjpeg warns about damage between segments while it reads the header.
+    const PictureReadingScope decoding;
     QImageReader &reader = source.reader();
     reader.setAutoTransform(true);
+    // Asked before the read: once the device is at its end, a detected format is not told.
+    const QByteArray format = reader.format();
     const QSize announced = reader.size();
     if (announced.isValid() && !withinPixelBudget(announced)) {
         *error = budgetError(announced);
@@ -131,6 +137,7 @@ QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QStr
         *error = source.failure();
         return QImage();
     }
+    *damage = decodingDamage(format, decoding.warnings(), read);
     // Qt applies the orientation of JPEG and TIFF files; WebP and PNG keep theirs in Exif
     // blocks that only exiv2 reads, as does a JPEG whose tag has a type Qt does not expect.
     if (!source.isCameraRaw() && reader.transformation() == QImageIOHandler::TransformationNone)
@@ -157,11 +164,13 @@ PictureReadResult readChecked(const QString &path, PictureLayout layout)
     if (layout == PictureLayout::ThreeBytesWhereDirect) {
         QImage direct = readDirectly(source, metadata);
         if (!direct.isNull())
-            return { std::move(direct), QString(), metadata };
+            return { std::move(direct), QString(), metadata, QString() };
     }
     QString error;
-    QImage read = wantsCmykDecoding(source, metadata) ? readCmykJpeg(source, metadata, &error)
-                                                      : readWithReader(source, metadata, &error);
+    QString damage;
+    QImage read = wantsCmykDecoding(source, metadata)
+        ? readCmykJpeg(source, metadata, &error)
+        : readWithReader(source, metadata, &error, &damage);
     if (read.isNull())
         return failure(error.isEmpty() ? outOfMemory : error, metadata);
     if (!withinPixelBudget(read.size()))
@@ -177,7 +186,7 @@ PictureReadResult readChecked(const QString &path, PictureLayout layout)
     // Spares the views a scan of every pixel for alpha.
     if (decodedOpaque)
         rememberOpaque(image);
-    return { image, QString(), metadata };
+    return { image, QString(), metadata, damage };
 }
 
 } // namespace

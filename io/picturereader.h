@@ -17,6 +17,9 @@ struct PictureReadResult
     QString error; // empty on success
     // What the photo carries, for an export to keep; read also when the picture fails.
     PhotoMetadata metadata;
+    // The decoder's words when its data was missing or corrupt and the picture is only what it
+    // could decode (see decodingdamage.h); empty for a whole picture.
+    QString damage;
 };
 Q_DECLARE_METATYPE(PictureReadResult)
 

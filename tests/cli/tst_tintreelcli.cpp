@@ -751,6 +751,10 @@ void tst_TintreelCli::refusalsInOneLine_data()
         << "LibRaw cannot develop this RAW file: the file ends before its sensor data";
     QTest::newRow("text") << "notes.png"
                           << "not a picture, or of a type that cannot be read";
+    // Not the photo: the decoder ran out of data and filled the rest with grey.
+    QTest::newRow("JPEG cut in its scan")
+        << "cut.jpg"
+        << "damaged: Corrupt JPEG data: premature end of data segment";
     // One wording for an empty file, whichever reader its suffix would choose.
     QTest::newRow("empty JPEG") << "empty.jpg"
                                 << "the file is empty";
@@ -764,6 +768,7 @@ void tst_TintreelCli::refusalsInOneLine()
     QFETCH(QString, reason);
     QVERIFY(writeFile(dir->filePath("notes.png"), "not a picture at all\n"));
     QVERIFY(writeFile(dir->filePath("empty.jpg"), QByteArray()));
+    QVERIFY(writeFile(dir->filePath("cut.jpg"), fileBytes(photo).left(3000)));
     QVERIFY(writeFile(dir->filePath("empty.dng"), QByteArray()));
     const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
     const QString out = dir->filePath("out.png");
@@ -808,10 +813,11 @@ void tst_TintreelCli::libraryMessagesOnlyWhenVerbose_data()
         << 2;
     QTest::newRow("NEF without its image data")
         << testData("nikon-d70-shell.nef") << 1 << "LibRaw: data corrupted at 1378" << 1;
-    // Given up by the direct decoding at the first damage, read again by Qt's reader.
+    // Given up by the direct decoding at the first damage, read again by Qt's reader, and
+    // refused in the tool's own line as damaged.
     QTest::newRow("JPEG with damaged data")
-        << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << 0
-        << "Corrupt JPEG data: premature end of data segment" << 1;
+        << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << 1
+        << "tintreel-cli: Corrupt JPEG data: premature end of data segment" << 1;
 }
 
 void tst_TintreelCli::libraryMessagesOnlyWhenVerbose()

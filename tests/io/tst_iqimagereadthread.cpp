@@ -59,6 +59,8 @@ private slots:
     void refusals_data();
     void refusals();
     void tiffStructuredRawIsDeveloped();
+    void damageIsToldWhereTheDecoderFilledIn_data();
+    void damageIsToldWhereTheDecoderFilledIn();
     void orientationFromExif_data();
     void orientationFromExif();
     void thumbnailsUpright_data();
@@ -105,6 +107,12 @@ void tst_IQImageReadThread::initTestCase()
     png.insert(png.size() - 12, QByteArray("\x40\x00\x00\x00zTXtRaw profile", 19));
     QVERIFY(writeFile(dir.filePath("gigabyte-chunk.png"), png));
     QVERIFY(writeFile(dir.filePath("tiled.tif"), tiledTiff16(16, 8, 3)));
+    const QByteArray jpeg = fileBytes(testData("testorig.jpg"));
+    QVERIFY(writeFile(dir.filePath("cut-in-scan.jpg"), jpeg.left(3000)));
+    // What cameras write: padding before the end marker, after the whole scan.
+    QByteArray padded = jpeg;
+    padded.insert(padded.lastIndexOf("\xff\xd9"), QByteArray(16, '\0'));
+    QVERIFY(writeFile(dir.filePath("padded.jpg"), padded));
     QVERIFY(writeFile(dir.filePath("tiles-8gb-grey16.tif"), tiledTiff16(65520, 16, 1)));
     QVERIFY(writeFile(dir.filePath("tiles-12gb-rgb8.tif"), tiledTiff16(65520, 8, 3)));
     QByteArray lostDirectory = tiledTiff16(16, 8, 1);
@@ -389,6 +397,47 @@ void tst_IQImageReadThread::tiffStructuredRawIsDeveloped()
     const PictureReadResult result = readPicture(path);
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(result.image.size(), QSize(600, 338));
+}
+
+void tst_IQImageReadThread::damageIsToldWhereTheDecoderFilledIn_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("damage"); // the decoder's words; empty for a whole picture
+
+    const QString premature = QStringLiteral("Corrupt JPEG data: premature end of data segment");
+    QTest::newRow("JPEG cut in its scan") << dir.filePath("cut-in-scan.jpg") << premature;
+    QTest::newRow("camera JPEG with corrupt data, grey at its foot")
+        << material("hostile/exifsamples_olympus_corrupt-data_3648x2736.jpg") << premature;
+    QTest::newRow("photo cut after 10 KB, 98 % grey")
+        << material("hostile/sharp_truncated_photo_2725x2225.jpg") << premature;
+    QTest::newRow("corrupt scan, 65 % grey")
+        << material("hostile/imagetestsuite-jpg/28c74d9284d9836017fd519f6932efd8.jpg")
+        << "Corrupt JPEG data: 215 extraneous bytes before marker 0xda";
+    QTest::newRow("scan cut short, 68 % grey")
+        << material("hostile/imagetestsuite-jpg/fd44dc63fa7bdd12ee34fc602231ef02.jpg") << premature;
+    // Warned about, yet decoded whole: quiet.
+    QTest::newRow("padding before the end marker") << dir.filePath("padded.jpg") << QString();
+    QTest::newRow("extraneous bytes between segments, whole")
+        << material("hostile/imagetestsuite-jpg/5482a54657765056f1a94116a8dbffe7.jpg") << QString();
+    QTest::newRow("JPEG without its end marker, whole")
+        << material("hostile/pillow_truncated_jpeg_100x100.jpg") << QString();
+    QTest::newRow("camera JPEG") << material("jpeg/mei_canon-s30_683x512.jpg") << QString();
+}
+
+// A picture is delivered as far as it was decoded, and said to be damaged when the decoder
+// reported missing or corrupt data and filled what it could not decode.
+void tst_IQImageReadThread::damageIsToldWhereTheDecoderFilledIn()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, damage);
+    SKIP_UNLESS_PRESENT(path);
+    for (const PictureLayout layout :
+         { PictureLayout::FourBytes, PictureLayout::ThreeBytesWhereDirect }) {
+        const PictureReadResult result = readPicture(path, layout);
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QVERIFY(!result.image.isNull());
+        QCOMPARE(result.damage, damage);
+    }
 }
 
 void tst_IQImageReadThread::orientationFromExif_data()

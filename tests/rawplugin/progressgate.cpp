@@ -52,12 +52,14 @@ void ProgressGate::observe(int reportedStage, int iteration)
 {
     std::unique_lock<std::mutex> lock(mutex);
     if (opened) {
-        ++reportsAfter;
+        if (heldThreads.count(std::this_thread::get_id()) != 0)
+            ++reportsAfter;
         return;
     }
     if (reportedStage != stage || iteration != 0)
         return;
     ++held;
+    heldThreads.insert(std::this_thread::get_id());
     changed.notify_all();
     changed.wait(lock, [this] { return opened; });
 }

@@ -3,6 +3,8 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
+#include <thread>
 
 // Holds every RAW read that reports a LibRaw progress stage (its first iteration) until the gate
 // is opened, so that a test can act while LibRaw is known to be inside a development. Observes
@@ -24,7 +26,9 @@ public:
 
     // How many reads were held.
     int heldReads() const;
-    // The progress reports made, by any read, once the gate was open.
+    // The progress reports the held reads made once the gate was open. Reads that were not held
+    // are left out: one that opens its file while the gate opens reports the opening's stages,
+    // however promptly it stops after them.
     int reportsAfterOpening() const;
 
 private:
@@ -36,6 +40,7 @@ private:
     int held = 0;
     bool opened = false;
     int reportsAfter = 0;
+    std::set<std::thread::id> heldThreads;
 };
 
 #endif // PROGRESSGATE_H
