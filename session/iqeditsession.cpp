@@ -15,17 +15,20 @@ QString IQEditSession::fileName() const
 }
 
 void IQEditSession::takeRead(quint64 readNumber, const QImage &picture,
-                             const PhotoMetadata &metadata, const QString &reason)
+                             const PhotoMetadata &metadata, const QString &reason,
+                             const QString &readDamage)
 {
     photoMetadata = metadata;
     if (picture.isNull()) {
         state = ReadFailed;
         failure = reason;
+        damage.clear();
         heldPicture = QImage();
         return;
     }
     state = Read;
     failure.clear();
+    damage = readDamage;
     heldPicture = picture;
     pictureReadNumber = readNumber;
     size = picture.size();

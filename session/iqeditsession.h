@@ -35,6 +35,9 @@ public:
 
     ReadState readState() const { return state; }
     QString readFailure() const { return failure; }
+    // The decoder's words when the picture held was read damaged (missing or corrupt data, the
+    // picture only what could be decoded); empty for a whole picture.
+    QString readDamage() const { return damage; }
     // The picture as read; null when it is not held.
     const QImage &picture() const { return heldPicture; }
     bool holdsPicture() const { return !heldPicture.isNull(); }
@@ -46,7 +49,7 @@ public:
 
     // The outcome of a read of this photo (numbered by the caller); a failure keeps no picture.
     void takeRead(quint64 readNumber, const QImage &picture, const PhotoMetadata &metadata,
-                  const QString &failure);
+                  const QString &failure, const QString &damage = QString());
     // Lets the picture go; it is read again when it is wanted.
     void releasePicture();
 
@@ -84,6 +87,7 @@ private:
     QString filePath;
     ReadState state = NotRead;
     QString failure;
+    QString damage;
     QImage heldPicture;
     quint64 pictureReadNumber = 0;
     QSize size;

@@ -93,7 +93,7 @@ void IQSessionList::readArrived(quint64 number, const PictureReadResult &result)
         return;
     IQEditSession *session = awaitedRead.session;
     awaitedRead = Read();
-    session->takeRead(number, result.image, result.metadata, result.error);
+    session->takeRead(number, result.image, result.metadata, result.error, result.damage);
     present(session);
     emit readEnded(session);
 }

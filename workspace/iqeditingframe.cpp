@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -120,6 +121,16 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     readFailureLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readFailureLabel->hide();
     ui->graphicsView->installEventFilter(this);
+
+    damageBar = new QLabel(this);
+    damageBar->setObjectName(QStringLiteral("damageBar"));
+    damageBar->setWordWrap(true);
+    damageBar->setMargin(6);
+    damageBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    damageBar->setStyleSheet(
+        QStringLiteral("QLabel#damageBar { background-color: #6b4a12; color: #ffe9b8; }"));
+    damageBar->hide();
+    ui->verticalLayout->insertWidget(0, damageBar);
 
     adjustingFrame = new IQAdjustingFrame(this);
     adjustingFrame->setEditingFrame(this);
@@ -281,6 +292,7 @@ void IQEditingFrame::showSession(IQEditSession *session)
     disconnect(shownLookConnection);
     shownLookConnection = connect(session, &IQEditSession::lookChanged, this,
                                   &IQEditingFrame::lookChanged);
+    showDamage(session);
     if (session->readState() == IQEditSession::ReadFailed) {
         ui->sizeLabel->clear();
         showReadFailure(session);
@@ -301,6 +313,29 @@ void IQEditingFrame::showSession(IQEditSession *session)
     updateComparisonLabels();
     emit imageChanged(image());
     emit lookChanged();
+}
+
+void IQEditingFrame::showDamage(const IQEditSession *session)
+{
+    const QString damage = session ? session->readDamage() : QString();
+    damageBar->setText(damage.isEmpty() ? QString()
+                                        : tr("IDS_PHOTO_DAMAGED").arg(session->fileName(), damage));
+    damageBar->setVisible(!damage.isEmpty());
+}
+
+// Part of a damaged photo is the decoder's fill, not the photo: written as it stands only when
+// the user says so.
+bool IQEditingFrame::saveOfDamagedPhotoConfirmed(const IQEditSession &session)
+{
+    if (session.readDamage().isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("IDS_SAVE_DAMAGED_TITLE"),
+                         tr("IDS_SAVE_DAMAGED_QUESTION").arg(session.fileName()),
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("saveDamagedQuestion"));
+    question.setInformativeText(session.readDamage());
+    question.setDefaultButton(QMessageBox::Cancel);
+    return question.exec() == QMessageBox::Save;
 }
 
 void IQEditingFrame::showReadFailure(IQEditSession *session)
@@ -672,6 +707,8 @@ int IQEditingFrame::save()
     const QImage picture = *image();
     const PhotoMetadata metadata = session->metadata();
     const IQFilmEngineParam look = sessions->shownResultLook();
+    if (!saveOfDamagedPhotoConfirmed(*session) || !session)
+        return 0;
     QString path;
     if (!chooseExportPath(this, suggestedSaveName(*session, look), &path) || !session)
         return 0;

@@ -152,6 +152,8 @@ private:
     void selectOnlyShownRow();
     void showSession(IQEditSession *session);
     void showReadFailure(IQEditSession *session);
+    void showDamage(const IQEditSession *session);
+    bool saveOfDamagedPhotoConfirmed(const IQEditSession &session);
     void markUnreadable(int row);
     void addComparisonControls();
     void updateComparisonLabels();
@@ -173,6 +175,8 @@ private:
     QProgressIndicator *busyIndicator;
     IQSaveQueue *saves;
     QLabel *readFailureLabel;
+    // Above the views: the photo on show was read damaged, and is shown as far as it was read.
+    QLabel *damageBar;
     // What each part of the views shows while a comparison is on: the original or the look.
     QLabel *beforeViewLabel;
     QLabel *afterLeftLabel;

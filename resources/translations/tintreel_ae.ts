@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>بعد</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 تالفة (%2): تُعرض بقدر ما أمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>صورة تالفة</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 تالفة: تعذّرت قراءة جزء من الصورة فمُلئ. هل تريد حفظها على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

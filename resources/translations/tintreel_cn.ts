@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>处理后</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 已损坏（%2）：仅显示能够读取的部分。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>损坏的照片</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 已损坏：部分图像无法读取，已被填充。仍要保存吗？</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

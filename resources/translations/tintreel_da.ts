@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Efter</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 er beskadiget (%2): det vises, så langt det kunne læses.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Beskadiget foto</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 er beskadiget: en del af billedet kunne ikke læses og er udfyldt. Gem det alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

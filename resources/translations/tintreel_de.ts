@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Nachher</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 ist beschädigt (%2): Es wird gezeigt, soweit es gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Beschädigtes Foto</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 ist beschädigt: Ein Teil des Bildes konnte nicht gelesen werden und wurde aufgefüllt. Trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Na</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 is beschadigd (%2): de foto wordt getoond voor zover hij gelezen kon worden.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Beschadigde foto</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 is beschadigd: een deel van het beeld kon niet worden gelezen en is opgevuld. Toch opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

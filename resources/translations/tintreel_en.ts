@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>After</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 is damaged (%2): it is shown as far as it could be read.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Damaged photo</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 is damaged: part of the picture could not be read and was filled in. Save it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

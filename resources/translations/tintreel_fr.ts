@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Après</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 est endommagée (%2) : elle est affichée dans la mesure où elle a pu être lue.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Photo endommagée</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 est endommagée : une partie de l&apos;image n&apos;a pas pu être lue et a été comblée. L&apos;enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Μετά</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>Το %1 είναι κατεστραμμένο (%2): εμφανίζεται όσο μπόρεσε να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Κατεστραμμένη φωτογραφία</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>Το %1 είναι κατεστραμμένο: ένα μέρος της εικόνας δεν διαβάστηκε και συμπληρώθηκε. Να αποθηκευτεί παρ&apos; όλα αυτά;</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

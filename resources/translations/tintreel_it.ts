@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Dopo</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 è danneggiata (%2): viene mostrata per quanto è stato possibile leggerla.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Foto danneggiata</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 è danneggiata: una parte dell&apos;immagine non è stata letta ed è stata riempita. Salvarla comunque?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>処理後</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 は破損しています（%2）：読み取れた範囲で表示しています。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>破損した写真</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 は破損しています：画像の一部を読み取れず、補われています。それでも保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Etter</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 er skadet (%2): det vises så langt det kunne leses.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Skadet bilde</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 er skadet: en del av bildet kunne ikke leses og er fylt ut. Lagre likevel?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

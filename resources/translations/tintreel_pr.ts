@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Depois</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 está danificada (%2): é mostrada até onde foi possível lê-la.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Foto danificada</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 está danificada: uma parte da imagem não pôde ser lida e foi preenchida. Guardá-la mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

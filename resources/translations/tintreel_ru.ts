@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>После</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>Файл %1 повреждён (%2): он показан настолько, насколько удалось его прочитать.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Повреждённое фото</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>Файл %1 повреждён: часть изображения не удалось прочитать, она заполнена. Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

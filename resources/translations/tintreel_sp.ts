@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Después</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 está dañada (%2): se muestra hasta donde se pudo leer.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Foto dañada</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 está dañada: una parte de la imagen no se pudo leer y se ha rellenado. ¿Guardarla de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

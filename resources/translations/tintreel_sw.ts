@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Efter</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 är skadad (%2): den visas så långt den kunde läsas.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Skadat foto</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 är skadad: en del av bilden kunde inte läsas och har fyllts i. Spara ändå?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

@@ -42,6 +42,18 @@
         <source>IDS_LABEL_AFTER</source>
         <translation>Sonra</translation>
     </message>
+    <message>
+        <source>IDS_PHOTO_DAMAGED</source>
+        <translation>%1 hasarlı (%2): okunabildiği kadarıyla gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_TITLE</source>
+        <translation>Hasarlı fotoğraf</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_DAMAGED_QUESTION</source>
+        <translation>%1 hasarlı: resmin bir kısmı okunamadı ve dolduruldu. Yine de kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>

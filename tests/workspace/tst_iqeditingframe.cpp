@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QImageWriter>
@@ -68,6 +69,7 @@ private slots:
     void addFilesSkipsKnownPathsAndSelectsTheFirst();
     void unreadablePhotoSaysWhy();
     void rawThatEndsLibRawCostsThatPhotoAlone();
+    void damagedPhotoIsShownWithItsDamageAndSavingAsksFirst();
     void lateReadIsNeverShown();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown_data();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown();
@@ -262,6 +264,53 @@ void tst_IQEditingFrame::rawThatEndsLibRawCostsThatPhotoAlone()
     QTRY_VERIFY(!strip()->item(1)->icon().isNull());
     QVERIFY(!frame->image()->isNull());
     QCOMPARE(frame->image()->size(), QSize(900, 1400));
+}
+
+// A JPEG cut in its scan: shown as far as it was decoded, with a bar naming the damage; Save As
+// asks first, and writes only when told to. A whole photo shown next takes the bar away.
+void tst_IQEditingFrame::damagedPhotoIsShownWithItsDamageAndSavingAsksFirst()
+{
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    QVERIFY(writeFile(cut, fileBytes(testData("testorig.jpg")).left(3000)));
+    frame->addFiles({ cut, portrait });
+    QCOMPARE(frame->image()->size(), QSize(227, 149));
+    auto *bar = frame->findChild<QLabel *>(QStringLiteral("damageBar"));
+    QVERIFY(bar && bar->isVisible());
+    QCOMPARE(bar->text(),
+             QStringLiteral("cut.jpg is damaged (Corrupt JPEG data: premature end of data "
+                            "segment): it is shown as far as it could be read."));
+    QVERIFY(bar->geometry().bottom()
+            <= frame->afterDisplay()->view()->mapTo(frame.get(), QPoint()).y());
+
+    {
+        ModalScript declined;
+        declined.then<QMessageBox>([](QMessageBox *question) {
+            QCOMPARE(question->objectName(), QStringLiteral("saveDamagedQuestion"));
+            question->button(QMessageBox::Cancel)->click();
+        });
+        QCOMPARE(frame->save(), 0);
+        QVERIFY(declined.allStepsRan());
+    }
+
+    {
+        const QString written = dir.filePath(QStringLiteral("cut-saved.png"));
+        ModalScript confirmed;
+        confirmed.then<QMessageBox>(
+            [](QMessageBox *question) { question->button(QMessageBox::Save)->click(); });
+        confirmed.then<QFileDialog>([this](QFileDialog *dialog) {
+            dialog->setDirectory(dir.path());
+            chooseFilterAndType(dialog, 0, QStringLiteral("cut-saved"));
+            acceptDialog(dialog);
+        });
+        QSignalSpy saved(frame->saveQueue(), &IQSaveQueue::saveFinished);
+        QCOMPARE(frame->save(), 1);
+        QVERIFY(confirmed.allStepsRan());
+        QVERIFY(!saved.isEmpty() || saved.wait(60000));
+        QCOMPARE(QImage(written).size(), QSize(227, 149));
+    }
+
+    strip()->setCurrentRow(1);
+    QVERIFY(bar->isHidden());
 }
 
 // A read that is abandoned (Escape in the waiting dialog) never replaces the photo chosen after
