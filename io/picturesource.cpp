@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -41,10 +43,9 @@ bool PictureSource::open()
         openFailure = QStringLiteral("the file is empty");
         return false;
     }
-    if (pngAnnouncesMoreThanItHolds()) {
-        openFailure = QStringLiteral("cannot read: a PNG chunk is longer than the file");
+    openFailure = pngStructureProblem();
+    if (!openFailure.isEmpty())
         return false;
-    }
     if (progressiveJpegScans() > MOST_JPEG_SCANS) {
         openFailure
             = QStringLiteral("cannot read: the JPEG has more than %1 scans").arg(MOST_JPEG_SCANS);
@@ -59,31 +60,68 @@ bool PictureSource::open()
     return true;
 }
 
-bool PictureSource::pngAnnouncesMoreThanItHolds()
+// libpng reads the image data as a stream, so a file cut in it still gives what it has; any
+// other chunk it reads into a buffer of the announced length first. A critical chunk whose
+// checksum does not match, or image data cut short, makes libpng fail with its own line on
+// stderr, which no handler of Qt's reader can take: such a file is refused here, in words of its
+// own. (A damaged ancillary chunk libpng skips with a warning.)
+QString PictureSource::pngStructureProblem()
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (file.peek(8) != signature)
-        return false;
-    // libpng reads the image data as a stream, so a file cut in it still gives what it has; any
-    // other chunk it reads into a buffer of the announced length first.
+        return QString();
     const qint64 size = file.size();
     qint64 at = signature.size();
-    bool result = false;
-    while (at + 8 <= size && file.seek(at)) {
+    QString problem;
+    bool sawImageEnd = false;
+    while (problem.isEmpty() && !sawImageEnd && at + 8 <= size && file.seek(at)) {
         const QByteArray header = file.read(8);
         if (header.size() < 8)
             break;
         const quint32 length = quint32(uchar(header[0])) << 24 | quint32(uchar(header[1])) << 16
             | quint32(uchar(header[2])) << 8 | quint32(uchar(header[3]));
+        const QByteArray type = header.mid(4, 4);
+        const bool imageData = type == "IDAT";
         const qint64 end = at + 12 + qint64(length);
         if (end > size) {
-            result = header.mid(4, 4) != "IDAT";
+            problem = imageData
+                ? QStringLiteral("cannot read: the PNG ends inside its image data")
+                : QStringLiteral("cannot read: a PNG chunk is longer than the file");
             break;
         }
+        const bool critical = (uchar(type[0]) & 0x20) == 0;
+        if (critical && !chunkChecksumMatches(at + 4, length))
+            problem = QStringLiteral("cannot read: the PNG's %1 chunk is damaged (its checksum "
+                                     "does not match)")
+                          .arg(QString::fromLatin1(type));
+        sawImageEnd = type == "IEND";
         at = end;
     }
     file.seek(0);
-    return result;
+    return problem;
+}
+
+// The CRC of a chunk covers its type and data, and follows them.
+bool PictureSource::chunkChecksumMatches(qint64 typeAt, quint32 length)
+{
+    if (!file.seek(typeAt))
+        return false;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    qint64 left = qint64(length) + 4;
+    char buffer[1 << 16];
+    while (left > 0) {
+        const qint64 read = file.read(buffer, qMin<qint64>(left, sizeof buffer));
+        if (read <= 0)
+            return false;
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(buffer), uInt(read));
+        left -= read;
+    }
+    const QByteArray stored = file.read(4);
+    if (stored.size() < 4)
+        return false;
+    const quint32 expected = quint32(uchar(stored[0])) << 24 | quint32(uchar(stored[1])) << 16
+        | quint32(uchar(stored[2])) << 8 | quint32(uchar(stored[3]));
+    return quint32(crc) == expected;
 }
 
 int PictureSource::progressiveJpegScans()

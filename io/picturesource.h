@@ -17,7 +17,8 @@ class QImageReader;
 //   a JPEG or PNG, and a TIFF that LibRaw does not take for RAW data, are read by their content;
 // - a missing file, a folder and a file that may not be opened are refused with that reason;
 // - a PNG whose metadata chunk announces more bytes than the file holds is refused before
-//   libpng allocates the announced size (a 70-byte file can ask for gigabytes);
+//   libpng allocates the announced size (a 70-byte file can ask for gigabytes), and so is one
+//   cut in its image data or with a damaged critical chunk, which libpng would report on stderr;
 // - a TIFF whose tiles or strips are too large to decode within the budget, or whose directory
 //   cannot be read, is refused before Qt's reader allocates a piece;
 // - a progressive JPEG of more than MOST_JPEG_SCANS scans is refused: libjpeg goes over every
@@ -49,7 +50,8 @@ public:
 private:
     bool startsLikeTiff();
     bool startsLikeJpegOrPng();
-    bool pngAnnouncesMoreThanItHolds();
+    QString pngStructureProblem();
+    bool chunkChecksumMatches(qint64 typeAt, quint32 length);
     int progressiveJpegScans();
     void chooseReader();
 

@@ -7,6 +7,7 @@
 #include "testfiles.h"
 #include "tmpfsmount.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
@@ -755,6 +756,10 @@ void tst_TintreelCli::refusalsInOneLine_data()
     QTest::newRow("JPEG cut in its scan")
         << "cut.jpg"
         << "damaged: Corrupt JPEG data: premature end of data segment";
+    // libpng would print a line of its own on stderr: the tool's one line says it all.
+    QTest::newRow("PNG with damaged image data")
+        << "damaged.png"
+        << "cannot read: the PNG's IDAT chunk is damaged (its checksum does not match)";
     // One wording for an empty file, whichever reader its suffix would choose.
     QTest::newRow("empty JPEG") << "empty.jpg"
                                 << "the file is empty";
@@ -769,6 +774,14 @@ void tst_TintreelCli::refusalsInOneLine()
     QVERIFY(writeFile(dir->filePath("notes.png"), "not a picture at all\n"));
     QVERIFY(writeFile(dir->filePath("empty.jpg"), QByteArray()));
     QVERIFY(writeFile(dir->filePath("cut.jpg"), fileBytes(photo).left(3000)));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && QImage(photo).save(&buffer, "png"));
+    }
+    const int dataAt = png.indexOf("IDAT") + 40;
+    png[dataAt] = char(png[dataAt] ^ 0x55);
+    QVERIFY(writeFile(dir->filePath("damaged.png"), png));
     QVERIFY(writeFile(dir->filePath("empty.dng"), QByteArray()));
     const QString path = QFileInfo(input).isAbsolute() ? input : dir->filePath(input);
     const QString out = dir->filePath("out.png");

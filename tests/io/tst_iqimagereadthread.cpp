@@ -106,6 +106,22 @@ void tst_IQImageReadThread::initTestCase()
     }
     png.insert(png.size() - 12, QByteArray("\x40\x00\x00\x00zTXtRaw profile", 19));
     QVERIFY(writeFile(dir.filePath("gigabyte-chunk.png"), png));
+    // A PNG with a byte of its image data changed, and one with a text chunk whose checksum is
+    // wrong: libpng fails on the first, skips the second.
+    QByteArray plainPng;
+    {
+        QBuffer buffer(&plainPng);
+        buffer.open(QIODevice::WriteOnly);
+        asymmetricPicture(4, 4).save(&buffer, "png");
+    }
+    QByteArray damagedData = plainPng;
+    const int dataAt = damagedData.indexOf("IDAT") + 6;
+    damagedData[dataAt] = char(damagedData[dataAt] ^ 0x55);
+    QVERIFY(writeFile(dir.filePath("damaged-idat.png"), damagedData));
+    QByteArray damagedText = plainPng;
+    damagedText.insert(damagedText.indexOf("IEND") - 4,
+                       QByteArray("\0\0\0\x05tEXtTitle\0\0\0\0", 17));
+    QVERIFY(writeFile(dir.filePath("damaged-text.png"), damagedText));
     QVERIFY(writeFile(dir.filePath("tiled.tif"), tiledTiff16(16, 8, 3)));
     const QByteArray jpeg = fileBytes(testData("testorig.jpg"));
     QVERIFY(writeFile(dir.filePath("cut-in-scan.jpg"), jpeg.left(3000)));
@@ -169,7 +185,13 @@ void tst_IQImageReadThread::reading_data()
     QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "the file is empty";
     QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "not a picture";
     QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
-    QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize() << "cannot read";
+    QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize()
+                                   << "cannot read: the PNG ends inside its image data";
+    QTest::newRow("PNG with damaged image data")
+        << dir.filePath("damaged-idat.png") << QSize()
+        << "cannot read: the PNG's IDAT chunk is damaged (its checksum does not match)";
+    QTest::newRow("PNG with a damaged text chunk")
+        << dir.filePath("damaged-text.png") << QSize(4, 4) << "";
     QTest::newRow("JPEG bomb 64250 x 64250")
         << testData("bomb-64250x64250.jpg") << QSize() << "megapixels";
     QTest::newRow("PNG header 100000 x 100000")
