@@ -63,6 +63,15 @@ void tiffMessage(const char *module, const char *format, va_list arguments)
             formatted(format, arguments).constData());
 }
 
+// An error is also kept by the reading, whose failure it explains.
+void tiffError(const char *module, const char *format, va_list arguments)
+{
+    const QByteArray text = formatted(format, arguments);
+    qCDebug(lcLibraries, "libtiff: %s: %s", module ? module : "", text.constData());
+    if (readingWarnings)
+        readingWarnings->append(QString::fromLocal8Bit(text));
+}
+
 void exivMessage(int level, const char *message)
 {
     Q_UNUSED(level)
@@ -77,7 +86,7 @@ void routeLibraryMessages()
     static std::once_flag installed;
     std::call_once(installed, [] {
         TIFFSetWarningHandler(tiffMessage);
-        TIFFSetErrorHandler(tiffMessage);
+        TIFFSetErrorHandler(tiffError);
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
         Exiv2::LogMsg::setHandler(exivMessage);
     });

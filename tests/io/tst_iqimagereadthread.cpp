@@ -184,7 +184,15 @@ void tst_IQImageReadThread::reading_data()
 
     QTest::newRow("zero bytes") << dir.filePath("empty.png") << QSize() << "the file is empty";
     QTest::newRow("text named .jpg") << dir.filePath("notes.jpg") << QSize() << "not a picture";
-    QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize() << "cannot read";
+    // The decoder's own words, not Qt's "Unable to read image data".
+    QTest::newRow("12-bit JPEG") << testData("monkey-12bit.jpg") << QSize()
+                                 << "cannot read: Unsupported JPEG data precision 12";
+    QTest::newRow("JPEG with a bogus Huffman table")
+        << material("hostile/imagetestsuite-jpg/786b67badc535fc95a4a76c29a0e0146.jpg") << QSize()
+        << "cannot read: Bogus Huffman table definition";
+    QTest::newRow("JPEG with bogus sampling factors")
+        << material("hostile/imagetestsuite-jpg/ef724193653930f52acffa90e6426fd2.jpg") << QSize()
+        << "cannot read: Bogus sampling factors";
     QTest::newRow("truncated PNG") << testData("truncated-640x480.png") << QSize()
                                    << "cannot read: the PNG ends inside its image data";
     QTest::newRow("PNG with damaged image data")
