@@ -147,10 +147,28 @@ bool keptGroup(const std::string &group, bool makerNotesMovable)
     return makerNotesMovable && (group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group));
 }
 
+bool names(const std::string &name, const char *part)
+{
+    return name.find(part) != std::string::npos;
+}
+
+// A maker note may carry the camera's own preview of the unprocessed picture, or point to one
+// (exiv2's NikonPreview group and Nikon3.Preview, Olympus' ThumbnailImage, Pentax' and Sony's
+// PreviewImage tags): it goes with the other thumbnails, or a viewer would show the old picture
+// for the new one.
+bool isMakerNotePreview(const std::string &group, const std::string &tagName)
+{
+    return names(group, "Preview") || names(group, "Thumbnail") || names(tagName, "Preview")
+        || names(tagName, "Thumbnail");
+}
+
 bool describesOldFile(const Exiv2::Exifdatum &datum, bool makerNotesMovable)
 {
     const std::string group = datum.groupName();
     if (!keptGroup(group, makerNotesMovable))
+        return true;
+    if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop"
+        && isMakerNotePreview(group, datum.tagName()))
         return true;
     const std::uint16_t tag = datum.tag();
     if (group == "Image") {

@@ -137,6 +137,9 @@ void tst_PhotoMetadata::keptOnExport()
     }
     QCOMPARE(keysStartingWith(after, "Exif.Thumbnail."), QStringList());
     QCOMPARE(keysStartingWith(after, "Exif.SubImage"), QStringList());
+    // Nor the maker note's own preview of the unprocessed picture.
+    QCOMPARE(keysStartingWith(after, "Exif.NikonPreview."), QStringList());
+    QVERIFY(!after.contains("Exif.Nikon3.Preview"));
     QVERIFY(!after.contains("Exif.Image.StripOffsets"));
     QVERIFY(!after.contains("Exif.Image.DNGVersion"));
     if (source.endsWith(".dng") || source.endsWith(".CR2"))
