@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -105,6 +106,7 @@ private slots:
     void failedInputsDoNotStopTheOthers();
     void fileThatEndsLibRawCostsThatFileAlone();
     void outputPathsAreToldAsTheyAreWritten();
+    void everyFuzzingInputEndsInAFileOrALine();
     void severalInputsSideBySideGiveTheSameBytes();
     void failuresLeaveExistingFilesIntact_data();
     void failuresLeaveExistingFilesIntact();
@@ -442,6 +444,46 @@ void tst_TintreelCli::outputPathsAreToldAsTheyAreWritten()
     cli.waitForFinished();
     QCOMPARE(told.trimmed(), QFile::encodeName(dir->filePath("out/photo.png")));
     QVERIFY(QFileInfo(dir->filePath("out/photo.png")).size() > 0);
+}
+
+// The fuzz targets' seeds and findings, under the names the picture reader's target gives
+// them (its first byte chooses the suffix) and the RAW plug-in's as NEF files, in one batch: the
+// tool ends normally, and each input is either written or named in one line.
+void tst_TintreelCli::everyFuzzingInputEndsInAFileOrALine()
+{
+    const char *const suffixes[] = { "jpg", "png", "webp", "tif", "bmp", "gif", "cr2",
+                                     "nef", "dng", "orf",  "crw", "arw", "txt" };
+    QDir(dir->path()).mkdir("in");
+    QDir(dir->path()).mkdir("out");
+    QStringList inputs;
+    const QDir corpus(QStringLiteral(TINTREEL_FUZZ_CORPUS));
+    for (const QString &target : { QStringLiteral("pictureread"), QStringLiteral("rawplugin") }) {
+        const QDir seeds(corpus.filePath(target));
+        for (const QString &name : seeds.entryList(QDir::Files)) {
+            const QByteArray bytes = fileBytes(seeds.filePath(name));
+            QVERIFY(!bytes.isEmpty());
+            const char *suffix = target == QLatin1String("rawplugin")
+                ? "nef"
+                : suffixes[uchar(bytes[0]) % (sizeof suffixes / sizeof *suffixes)];
+            inputs.append(dir->filePath(QStringLiteral("in/%1-%2.%3").arg(target, name, suffix)));
+            QVERIFY(writeFile(inputs.last(), bytes.mid(1)));
+        }
+    }
+    QVERIFY(inputs.size() >= 20);
+
+    const CliRun run = runCli(inputs + QStringList { "-o", dir->filePath("out") });
+    QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.err));
+    const QStringList failures = lines(run.err);
+    const QStringList written = QDir(dir->filePath("out")).entryList(QDir::Files);
+    for (const QString &input : inputs) {
+        const QString output = QFileInfo(input).completeBaseName() + ".png";
+        const int named = int(
+            std::count_if(failures.begin(), failures.end(), [&input](const QString &line) {
+                return line.startsWith("tintreel-cli: " + input + ": ");
+            }));
+        QVERIFY2((written.contains(output) ? 1 : 0) + named == 1, qPrintable(input));
+    }
+    QCOMPARE(failures.size() + written.size(), inputs.size());
 }
 
 void tst_TintreelCli::severalInputsSideBySideGiveTheSameBytes()
