@@ -74,9 +74,15 @@ void tiffError(const char *module, const char *format, va_list arguments)
 
 void exivMessage(int level, const char *message)
 {
-    Q_UNUSED(level)
     // exiv2 ends its messages with a line break of its own.
-    qCDebug(lcLibraries, "exiv2: %s", QByteArray(message).trimmed().constData());
+    const QByteArray text = QByteArray(message).trimmed();
+    qCDebug(lcLibraries, "exiv2: %s", text.constData());
+    // The reading of a photo's metadata learns from them what was dropped.
+    if (readingWarnings)
+        readingWarnings->append((level >= Exiv2::LogMsg::error
+                                     ? QLatin1String(EXIV2_ERROR_PREFIX)
+                                     : QLatin1String(EXIV2_WARNING_PREFIX))
+                                + QString::fromLocal8Bit(text));
 }
 
 } // namespace

@@ -23,10 +23,15 @@ void routeLibraryMessages();
 // category at debug level and leaves every other message to the handler it replaces.
 void keepReadingWarningsInTheDebugLog();
 
+// How exiv2's messages begin among the warnings a reading keeps.
+constexpr char EXIV2_ERROR_PREFIX[] = "exiv2 error: ";
+constexpr char EXIV2_WARNING_PREFIX[] = "exiv2 warning: ";
+
 // Marks this thread as reading a picture for as long as it lives, and keeps the warnings the
-// decoders give on it meanwhile (libjpeg's "Corrupt JPEG data: ...", say), which otherwise
-// reach no one but the log: they tell a damaged picture from a whole one. The warnings still go
-// on to the message handler in place. A scope inside another keeps its own.
+// decoders give on it meanwhile (libjpeg's "Corrupt JPEG data: ...", say), libtiff's errors and
+// exiv2's messages, which otherwise reach no one but the log: they tell a damaged picture from a
+// whole one, and what of a photo's metadata was dropped. The warnings still go on to the
+// message handler in place. A scope inside another keeps its own.
 class PictureReadingScope
 {
 public:

@@ -1,12 +1,14 @@
 #include "photometadata.h"
 
 #include "librarymessages.h"
+#include "pngrawprofile.h"
 
 #include <QFile>
 #include <QMutex>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -229,6 +231,44 @@ bool movableMakerNotes(int imageType)
         || imageType == Exiv2::ImageType::webp;
 }
 
+// What exiv2 said at error level: an entry or a directory of the block was dropped or cut. A
+// pointer of 0 is TIFF's way of saying there is no directory, which cameras write: nothing is
+// lost there.
+QString firstError(const QStringList &said)
+{
+    for (const QString &line : said) {
+        if (line.startsWith(QLatin1String(EXIV2_ERROR_PREFIX))
+            && !line.contains(QLatin1String("pointer 0 is out of bounds")))
+            return line.mid(int(std::strlen(EXIV2_ERROR_PREFIX)));
+    }
+    return QString();
+}
+
+// A PNG's Exif block that exiv2 dropped whole ("Failed to decode Exif metadata", or an exception
+// over damaged hexadecimal), read tag by tag as far as it goes. The problem is kept only when
+// nothing could be read back, or exiv2 gave up on the file.
+Exiv2::ExifData exifAsFarAsItGoes(const QString &path, const QStringList &said, QString *problem)
+{
+    Exiv2::ExifData exif;
+    const QByteArray bytes = exifOfPngRawProfile(path);
+    if (!bytes.isEmpty()) {
+        try {
+            Exiv2::ExifParser::decode(exif,
+                                      reinterpret_cast<const Exiv2::byte *>(bytes.constData()),
+                                      uint32_t(bytes.size()));
+        } catch (const std::exception &) {
+            exif.clear();
+        }
+    }
+    if (exif.empty() && problem->isEmpty()) {
+        for (const QString &line : said) {
+            if (line.contains(QLatin1String("Failed to decode Exif")))
+                *problem = line.mid(line.indexOf(QLatin1String(": ")) + 2);
+        }
+    }
+    return exif;
+}
+
 QByteArray profileOf(Exiv2::Image &image)
 {
     if (!image.iccProfileDefined())
@@ -248,9 +288,19 @@ PhotoMetadata PhotoMetadata::read(const QString &path)
         prepareExiv2();
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
             std::string(QFile::encodeName(path).constData()), false);
-        image->readMetadata();
+        const PictureReadingScope reading;
+        try {
+            image->readMetadata();
+        } catch (const Exiv2::AnyError &error) {
+            // What exiv2 gave up on may still hold a readable Exif block.
+            metadata.readProblem = exivReason(error);
+        }
         auto blocks = std::make_shared<Blocks>();
         blocks->exif = image->exifData();
+        if (blocks->exif.empty() && image->imageType() == Exiv2::ImageType::png)
+            blocks->exif = exifAsFarAsItGoes(path, reading.warnings(), &metadata.readProblem);
+        if (metadata.readProblem.isEmpty())
+            metadata.readProblem = firstError(reading.warnings());
         blocks->iptc = image->iptcData();
         if (image->xmpPacket().size() <= MAX_XMP_BYTES)
             blocks->xmp = image->xmpData();

@@ -1,7 +1,9 @@
 #include "photofixtures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <cstdio>
 #include <functional>
@@ -12,6 +14,7 @@
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
+#include <zlib.h>
 
 QImage asymmetricPicture(int width, int height)
 {
@@ -368,4 +371,45 @@ bool setXmpText(const QString &path, const char *key, const QString &value)
         xmp[key] = value.toStdString();
         image.setXmpData(xmp);
     });
+}
+
+QByteArray cameraExifBlock()
+{
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Canon";
+    exif["Exif.Image.Model"] = "Canon EOS 7D";
+    exif["Exif.Image.Artist"] = "Someone";
+    exif["Exif.Photo.DateTimeOriginal"] = "2020:01:02 03:04:05";
+    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 125);
+    Exiv2::Blob blob;
+    Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+    return QByteArray(reinterpret_cast<const char *>(blob.data()), int(blob.size()));
+}
+
+bool writePngWithRawExifProfile(const QString &path, const QImage &picture, quint32 announcedLength,
+                                const QByteArray &hexDigits)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly)
+            || !picture.convertToFormat(QImage::Format_RGBX64).save(&buffer, "png"))
+            return false;
+    }
+    QByteArray text = "Raw profile type exif";
+    text += '\0';
+    text += "\nexif\n" + QByteArray::number(announcedLength).rightJustified(8, ' ') + '\n';
+    for (int at = 0; at < hexDigits.size(); at += 72)
+        text += hexDigits.mid(at, 72) + '\n';
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(text.size()), chunk.data());
+    const QByteArray typed = "tEXt" + text;
+    QByteArray crc(4, '\0');
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))),
+        crc.data());
+    // After the header chunk: 8 bytes of signature, 25 of IHDR.
+    png.insert(33, chunk + typed + crc);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(png) == png.size();
 }

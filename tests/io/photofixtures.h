@@ -52,6 +52,14 @@ QByteArray xmpPacketOf(const QString &path);
 // Sets an XMP property (a text) of the picture file at path.
 bool setXmpText(const QString &path, const char *key, const QString &value);
 
+// A camera's Exif block (Make, Model, DateTimeOriginal, ExposureTime, Artist) as TIFF-structured
+// bytes, as a PNG's raw profile holds it after its "Exif\0\0" header.
+QByteArray cameraExifBlock();
+// A 16-bit PNG of picture carrying a "Raw profile type exif" text chunk, written out as such
+// profiles are (name, length, hexadecimal), the length and digits as given.
+bool writePngWithRawExifProfile(const QString &path, const QImage &picture, quint32 announcedLength,
+                                const QByteArray &hexDigits);
+
 // Writes a CMYK JPEG of 16 x 16 blocks, one block per ink colour of inks (four bytes each,
 // 0 = no ink), stored inverted as Adobe's applications store it.
 bool writeCmykJpeg(const QString &path, const QVector<QByteArray> &inks);

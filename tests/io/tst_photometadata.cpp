@@ -51,6 +51,8 @@ private slots:
     void brokenMetadataCostsNothing();
     void oversizedXmpIsSkipped();
     void xmpPrefixesDoNotDependOnEarlierPhotos();
+    void pngExifIsReadAsFarAsItGoes_data();
+    void pngExifIsReadAsFarAsItGoes();
 
 private:
     QTemporaryDir dir;
@@ -207,6 +209,58 @@ void tst_PhotoMetadata::xmpPrefixesDoNotDependOnEarlierPhotos()
     const QByteArray packet = xmpPacketOf(output);
     QVERIFY(packet.contains("xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\""));
     QVERIFY(!packet.contains("xmlns:xap="));
+}
+
+void tst_PhotoMetadata::pngExifIsReadAsFarAsItGoes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("problem"); // part of what the export's warning says; empty: none
+
+    const QByteArray block = cameraExifBlock();
+    const QByteArray withHeader = QByteArray("Exif\0\0", 6) + block;
+    const QImage picture = asymmetricPicture(40, 30);
+    const auto written = [&](const char *name, quint32 length, const QByteArray &digits) {
+        const QString path = dir.filePath(QLatin1String(name));
+        return writePngWithRawExifProfile(path, picture, length, digits) ? path : QString();
+    };
+    const QStringList all = { "Exif.Image.Make", "Exif.Image.Model", "Exif.Image.Artist",
+                              "Exif.Photo.DateTimeOriginal", "Exif.Photo.ExposureTime" };
+    QTest::newRow("as exiv2 writes it")
+        << written("header.png", withHeader.size(), withHeader.toHex()) << all << QString();
+    // exiv2 drops the whole block, with one warning, without the header.
+    QTest::newRow("without the Exif header")
+        << written("no-header.png", block.size(), block.toHex()) << all << QString();
+    // exiv2 throws: the block is read up to the damage, and the warning says so.
+    QByteArray damaged = withHeader.toHex();
+    damaged[damaged.size() - 30] = 'z';
+    QTest::newRow("damaged hexadecimal")
+        << written("bad-hex.png", withHeader.size(), damaged)
+        << QStringList { "Exif.Image.Make", "Exif.Image.Model" } << "corrupted image metadata";
+}
+
+// A PNG's Exif block that exiv2 drops whole is read tag by tag as far as it goes; what could not
+// be read back is told with the export's usual warning.
+void tst_PhotoMetadata::pngExifIsReadAsFarAsItGoes()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, problem);
+    QVERIFY(!path.isEmpty());
+    const PictureReadResult read = readPicture(path);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const QString output = dir.filePath(QStringLiteral("out.jpg"));
+    PictureExportOptions options;
+    options.metadata = read.metadata;
+    const PictureWriteResult result = writePicture(read.image, output, options);
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QVERIFY2(problem.isEmpty() ? result.metadataProblem.isEmpty()
+                               : result.metadataProblem.contains(problem),
+             qPrintable(result.metadataProblem));
+    const QMap<QString, QString> after = metadataEntries(output);
+    QCOMPARE(after.value("Exif.Image.Make"), QStringLiteral("Canon"));
+    for (const QString &key : kept)
+        QVERIFY2(after.contains(key), qPrintable(key));
 }
 
 QTEST_MAIN(tst_PhotoMetadata)
