@@ -41,18 +41,29 @@ bool mayDecodeInFull(const PictureSource &source, QImageReader &reader)
     return !size.isValid() || qint64(size.width()) * size.height() > SMALL_ENOUGH_PIXELS;
 }
 
-QImage readScaled(QImageReader &reader)
+QImage readScaled(PictureSource &source, const PictureReadingScope &reading, QString *failure)
 {
+    QImageReader &reader = source.reader();
     const QSize size = reader.size();
     if (size.isValid()) {
-        if (!withinPixelBudget(size))
+        if (!withinPixelBudget(size)) {
+            *failure = pixelBudgetError(size.width(), size.height());
             return QImage();
+        }
         double width = 0, height = 0;
         fitScale(size, readingBox, &width, &height);
         reader.setScaledSize(QSize(int(width), int(height)));
     }
-    QImage picture = reader.read();
-    return withinPixelBudget(picture.size()) ? picture : QImage();
+    QImage picture;
+    if (!reader.read(&picture)) {
+        *failure = source.failure(reading.warnings());
+        return QImage();
+    }
+    if (!withinPixelBudget(picture.size())) {
+        *failure = pixelBudgetError(picture.width(), picture.height());
+        return QImage();
+    }
+    return picture;
 }
 
 } // namespace
@@ -71,23 +82,28 @@ void IQIconReadThread::run()
 {
     const ReadCancellationScope scope(cancellation);
     QImage tile;
+    QString failure;
     try {
-        tile = composeTile(readSmall());
+        tile = composeTile(readSmall(&failure));
     } catch (...) {
         // Nothing may leave a pool thread: an unreadable file is a transparent tile.
         tile = composeTile(QImage());
     }
+    if (!failure.isEmpty() && !cancelled())
+        emit readFailed(failure, index);
     emit readFinished(tile, index);
 }
 
-QImage IQIconReadThread::readSmall() const
+QImage IQIconReadThread::readSmall(QString *failure) const
 {
     if (cancelled())
         return QImage();
     const PictureReadingScope reading;
     PictureSource source(path);
-    if (!source.open())
+    if (!source.open()) {
+        *failure = source.failure();
         return QImage();
+    }
     QImageReader &reader = source.reader();
     reader.setAutoTransform(true);
     QSemaphoreReleaser permit;
@@ -99,7 +115,7 @@ QImage IQIconReadThread::readSmall() const
         if (cancelled())
             return QImage();
     }
-    const QImage picture = readScaled(reader);
+    const QImage picture = readScaled(source, reading, failure);
     if (source.isCameraRaw() || picture.isNull()
         || reader.transformation() != QImageIOHandler::TransformationNone)
         return picture;

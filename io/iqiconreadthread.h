@@ -30,9 +30,12 @@ public:
 
 signals:
     void readFinished(QImage tile, int index);
+    // Emitted first, when the file could not be read (not when the read was cancelled): why, in
+    // the picture reader's words.
+    void readFailed(QString reason, int index);
 
 private:
-    QImage readSmall() const;
+    QImage readSmall(QString *failure) const;
     bool cancelled() const;
     static QImage composeTile(const QImage &picture);
 

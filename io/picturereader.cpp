@@ -118,18 +118,6 @@ QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
                              : ORIENTATION_OF_TRANSFORMATION[byQt]);
 }
 
-// A decoder that gives up says why just before (libjpeg's "Unsupported JPEG data precision 12",
-// libtiff's "LZWDecode: Corrupted LZW table"), while Qt's reader only says "Unable to read image
-// data": the decoder's last words are the reason. A file no reader takes, and a RAW file, keep
-// the reasons of their own.
-QString failureInTheDecodersWords(PictureSource &source, const QStringList &said)
-{
-    if (source.isCameraRaw() || said.isEmpty()
-        || source.reader().error() == QImageReader::UnsupportedFormatError)
-        return source.failure();
-    return QStringLiteral("cannot read: %1").arg(said.last());
-}
-
 QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error,
                       QString *damage)
 {
@@ -146,7 +134,7 @@ QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QStr
     }
     QImage read;
     if (!reader.read(&read)) {
-        *error = failureInTheDecodersWords(source, decoding.warnings());
+        *error = source.failure(decoding.warnings());
         return QImage();
     }
     *damage = decodingDamage(format, decoding.warnings(), read);

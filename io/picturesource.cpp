@@ -248,6 +248,14 @@ QString PictureSource::failure() const
     return QStringLiteral("cannot read: %1").arg(imageReader->errorString());
 }
 
+QString PictureSource::failure(const QStringList &decoderWarnings) const
+{
+    if (!openFailure.isEmpty() || !imageReader || cameraRaw || decoderWarnings.isEmpty()
+        || imageReader->error() == QImageReader::UnsupportedFormatError)
+        return failure();
+    return QStringLiteral("cannot read: %1").arg(decoderWarnings.last());
+}
+
 QImage turnedUpright(const QImage &picture, int orientation)
 {
     // What each Exif orientation asks of the stored picture to be seen upright: 2 mirrored,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -46,6 +47,11 @@ public:
     QByteArray fileBytes();
     // Why open() or the reader failed.
     QString failure() const;
+    // Why the reader failed, in the decoder's last words among the warnings it gave while it
+    // read (libjpeg's "Unsupported JPEG data precision 12", libtiff's "LZWDecode: Corrupted LZW
+    // table"), where Qt's reader would only say "Unable to read image data". A file no reader
+    // takes, and a RAW file, keep the reasons of their own.
+    QString failure(const QStringList &decoderWarnings) const;
 
 private:
     bool startsLikeTiff();

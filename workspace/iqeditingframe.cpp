@@ -210,6 +210,7 @@ void IQEditingFrame::addFiles(const QStringList &paths)
         reader->setAutoDelete(false);
         reader->setCancellation(thumbnailCancellation);
         connect(reader, &IQIconReadThread::readFinished, this, &IQEditingFrame::iconReadFinished);
+        connect(reader, &IQIconReadThread::readFailed, this, &IQEditingFrame::iconReadFailed);
         iconPool.start(reader);
         item->setData(READER_ROLE, QVariant::fromValue(reader));
         item->setData(PATH_ROLE, session->path());
@@ -350,6 +351,11 @@ void IQEditingFrame::showReadFailure(IQEditSession *session)
 
 void IQEditingFrame::markUnreadable(int row)
 {
+    markUnreadable(row, readFailureLabel->text());
+}
+
+void IQEditingFrame::markUnreadable(int row, const QString &why)
+{
     QListWidgetItem *item = ui->fileListWidget->item(row);
     if (!item)
         return;
@@ -357,7 +363,19 @@ void IQEditingFrame::markUnreadable(int row)
     item->setData(UNREADABLE_ROLE, true);
     item->setText(QString());
     item->setIcon(unreadableTile(style(), font(), session->fileName()));
-    item->setToolTip(readFailureLabel->text());
+    item->setToolTip(why);
+}
+
+// A thumbnail that cannot be read marks its tile at once, with the reason, before the photo is
+// ever shown.
+void IQEditingFrame::iconReadFailed(const QString &reason, int index)
+{
+    // A read of the photo itself has said why already.
+    QListWidgetItem *item = ui->fileListWidget->item(index);
+    if (!item || item->data(UNREADABLE_ROLE).toBool())
+        return;
+    if (IQEditSession *session = sessions->at(index))
+        markUnreadable(index, tr("IDS_CANNOT_READ").arg(session->fileName(), reason));
 }
 
 void IQEditingFrame::unmarkReadable(int row)

@@ -138,6 +138,7 @@ private slots:
     void on_fileListWidget_currentRowChanged(int currentRow);
     void on_baButn_clicked();
     void iconReadFinished(const QImage &tile, int index);
+    void iconReadFailed(const QString &reason, int index);
     void zoomSliderValueChanged(double value);
     void syncScroll(IQImageDisplayController *displayController, int x, int y);
 
@@ -155,6 +156,7 @@ private:
     void showDamage(const IQEditSession *session);
     bool saveOfDamagedPhotoConfirmed(const IQEditSession &session);
     void markUnreadable(int row);
+    void markUnreadable(int row, const QString &why);
     void addComparisonControls();
     void updateComparisonLabels();
     void unmarkReadable(int row);

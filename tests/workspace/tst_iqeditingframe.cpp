@@ -254,15 +254,19 @@ void tst_IQEditingFrame::rawThatEndsLibRawCostsThatPhotoAlone()
 {
     const QString raw = dir.filePath(QStringLiteral("hassy-model.nef"));
     QVERIFY(QFile::copy(testData("libraw-abort-hassy-model.nef"), raw));
-    frame->addFiles({ raw, portrait });
     const QString reason = QStringLiteral(
         "LibRaw stopped on this file: buffer overflow detected (Aborted)");
-    QCOMPARE(frame->sessionList()->at(0)->readFailure(), reason);
-    QCOMPARE(strip()->item(0)->toolTip(),
-             QStringLiteral("hassy-model.nef cannot be read: ") + reason);
+    const QString told = QStringLiteral("hassy-model.nef cannot be read: ") + reason;
+    // Its thumbnail fails first: the tile says why before the photo is ever shown.
+    frame->addFiles({ portrait, raw });
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
+    QTRY_COMPARE(strip()->item(1)->toolTip(), told);
+    QVERIFY(!strip()->item(1)->icon().isNull());
+    // Shown, it says so over its view; the photo before it is still there.
     strip()->setCurrentRow(1);
-    QTRY_VERIFY(!strip()->item(1)->icon().isNull());
-    QVERIFY(!frame->image()->isNull());
+    QCOMPARE(frame->sessionList()->at(1)->readFailure(), reason);
+    QCOMPARE(strip()->item(1)->toolTip(), told);
+    strip()->setCurrentRow(0);
     QCOMPARE(frame->image()->size(), QSize(900, 1400));
 }
 
