@@ -234,16 +234,6 @@ bool RawDecodeState::loadBytes(QByteArray bytes)
     return true;
 }
 
-bool RawDecodeState::probe(QIODevice *device)
-{
-    if (!device || device->isSequential())
-        return false;
-    const qint64 position = device->pos();
-    const bool opened = load(device);
-    device->seek(position);
-    return opened;
-}
-
 bool RawDecodeState::readDevice(QIODevice *device)
 {
     if (RawCancellationLink::currentReadCancelled())

@@ -24,7 +24,6 @@ public:
     RawDecodeState &operator=(const RawDecodeState &) = delete;
 
     bool load(QIODevice *device) override;
-    bool probe(QIODevice *device) override;
     bool read(QImage *image) override;
 
     // load() of a file already in memory: the helper has it from a descriptor.

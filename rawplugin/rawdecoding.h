@@ -1,10 +1,10 @@
 #ifndef RAWDECODING_H
 #define RAWDECODING_H
 
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 
-class QIODevice;
 class QImage;
 
 // The opened RAW file of one image handler, whichever road its decoding takes: LibRaw in this
@@ -21,7 +21,15 @@ public:
     // back.
     virtual bool load(QIODevice *device) = 0;
     // load(), then the device goes back to where it was: detection must not move it.
-    virtual bool probe(QIODevice *device) = 0;
+    bool probe(QIODevice *device)
+    {
+        if (!device || device->isSequential())
+            return false;
+        const qint64 position = device->pos();
+        const bool loaded = load(device);
+        device->seek(position);
+        return loaded;
+    }
 
     // Decodes the loaded file at scaledSize if one is set, else at defaultSize. False
     // when LibRaw fails at any step, reports damaged or missing data, or hands back a picture

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,7 +42,34 @@ int takeDescriptor(msghdr *header)
     return count > 1 ? -2 : kept;
 }
 
+struct Mapping
+{
+    void *address;
+    size_t bytes;
+};
+
+void unmap(void *mapping)
+{
+    auto *owned = static_cast<Mapping *>(mapping);
+    ::munmap(owned->address, owned->bytes);
+    delete owned;
+}
+
 } // namespace
+
+QImage mapSharedPicture(int descriptor, const QSize &size, bool writable)
+{
+    if (size.isEmpty())
+        return QImage();
+    const size_t rowBytes = size_t(size.width()) * 4;
+    const size_t bytes = rowBytes * size_t(size.height());
+    void *address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                           writable ? MAP_SHARED : MAP_PRIVATE, descriptor, 0);
+    if (address == MAP_FAILED)
+        return QImage();
+    return QImage(static_cast<uchar *>(address), size.width(), size.height(), int(rowBytes),
+                  QImage::Format_RGB32, &unmap, new Mapping { address, bytes });
+}
 
 bool sendHelperMessage(int socket, const QByteArray &message, int descriptor)
 {

@@ -3,6 +3,7 @@
 #include "camerarawformats.h"
 #include "imagebudget.h"
 #include "rawcancellationlink.h"
+#include "rawhelperchannel.h"
 #include "rawhelperpool.h"
 #include "rawhelperprocess.h"
 #include "rawhelperreply.h"
@@ -33,19 +34,6 @@ QString cancelledReason()
 // The seals a picture's shared memory must carry: the helper can neither shrink it under the
 // mapping (which would fault this process) nor change the pixels once they are handed over.
 constexpr int PICTURE_SEALS = F_SEAL_SHRINK | F_SEAL_WRITE | F_SEAL_SEAL;
-
-struct Mapping
-{
-    void *address;
-    size_t bytes;
-};
-
-void unmap(void *mapping)
-{
-    auto *owned = static_cast<Mapping *>(mapping);
-    ::munmap(owned->address, owned->bytes);
-    delete owned;
-}
 
 // A device that is no file (a buffer) reaches the helper as a sealed copy in shared memory.
 int sharedCopyOf(QIODevice *device)
@@ -90,12 +78,7 @@ QImage RawHelperState::pictureFromSharedMemory(int descriptor, const QSize &size
     if (::fstat(descriptor, &status) != 0 || size_t(status.st_size) < bytes
         || (::fcntl(descriptor, F_GET_SEALS) & PICTURE_SEALS) != PICTURE_SEALS)
         return QImage();
-    void *address = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
-    if (address == MAP_FAILED)
-        return QImage();
-    auto *mapping = new Mapping { address, bytes };
-    return QImage(static_cast<uchar *>(address), size.width(), size.height(), size.width() * 4,
-                  QImage::Format_RGB32, &unmap, mapping);
+    return mapSharedPicture(descriptor, size, false);
 }
 
 RawHelperState::RawHelperState() = default;
@@ -155,16 +138,6 @@ bool RawHelperState::load(QIODevice *device)
     opened = true;
     defaultSize = reply.defaultSize;
     return true;
-}
-
-bool RawHelperState::probe(QIODevice *device)
-{
-    if (!device || device->isSequential())
-        return false;
-    const qint64 position = device->pos();
-    const bool loaded = load(device);
-    device->seek(position);
-    return loaded;
 }
 
 bool RawHelperState::read(QImage *image)

@@ -22,7 +22,6 @@ public:
     RawHelperState &operator=(const RawHelperState &) = delete;
 
     bool load(QIODevice *device) override;
-    bool probe(QIODevice *device) override;
     bool read(QImage *image) override;
 
     // The picture of the given size in the shared memory a helper handed back, mapped without a

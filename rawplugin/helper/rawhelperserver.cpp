@@ -55,21 +55,6 @@ public:
     Collecting &operator=(const Collecting &) = delete;
 };
 
-constexpr int PICTURE_SEALS = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
-
-struct Mapping
-{
-    void *address;
-    size_t bytes;
-};
-
-void unmap(void *mapping)
-{
-    auto *owned = static_cast<Mapping *>(mapping);
-    ::munmap(owned->address, owned->bytes);
-    delete owned;
-}
-
 // Shared memory the plug-in maps without a copy. A development is made in it directly
 // (allocate()); any other picture is copied in (copyOf()). Sealed before it is handed over, so
 // that this process can change it no more.
@@ -88,17 +73,13 @@ public:
     QImage allocate(const QSize &size)
     {
         release();
-        const size_t rowBytes = size_t(size.width()) * 4;
-        const size_t bytes = rowBytes * size_t(size.height());
+        const off_t bytes = off_t(size.width()) * size.height() * 4;
         descriptor = ::memfd_create("tintreel-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        if (descriptor < 0 || bytes == 0 || ::ftruncate(descriptor, off_t(bytes)) != 0)
+        if (descriptor < 0 || bytes <= 0 || ::ftruncate(descriptor, bytes) != 0)
             return QImage();
-        void *mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-        if (mapped == MAP_FAILED)
-            return QImage();
-        address = mapped;
-        return QImage(static_cast<uchar *>(mapped), size.width(), size.height(), int(rowBytes),
-                      QImage::Format_RGB32, &unmap, new Mapping { mapped, bytes });
+        QImage picture = mapSharedPicture(descriptor, size, true);
+        address = picture.constBits();
+        return picture;
     }
 
     // The sealed descriptor for the picture, which is let go of: the mapping must be gone
@@ -118,7 +99,7 @@ public:
         }
         *picture = QImage();
         address = nullptr;
-        if (::fcntl(descriptor, F_ADD_SEALS, PICTURE_SEALS) != 0)
+        if (::fcntl(descriptor, F_ADD_SEALS, SHARED_PICTURE_SEALS) != 0)
             return -1;
         return std::exchange(descriptor, -1);
     }
