@@ -184,6 +184,12 @@ fuzz_one() {
 }
 
 case "${1:-}" in
+package)
+    # The Debian package of the programs, the RAW helper and their files under /usr, in build/.
+    install_missing_packages
+    build_project
+    (cd "$build" && cpack -G DEB)
+    ;;
 run)
     shift
     install_missing_packages
