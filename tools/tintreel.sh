@@ -211,7 +211,7 @@ fuzz)
     run_fuzzers "${1:-smoke}" "${@:2}"
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|fuzz [SECONDS|smoke [TARGET...]]" >&2
+    echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS|smoke [TARGET...]]" >&2
     exit 2
     ;;
 esac
