@@ -142,11 +142,16 @@ int orientationOf(const Exiv2::ExifData &exif)
     return value >= 1 && value <= 8 ? int(value) : 1;
 }
 
+bool isMakerNoteGroup(const std::string &group)
+{
+    return group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group);
+}
+
 bool keptGroup(const std::string &group, bool makerNotesMovable)
 {
     if (group == "Image" || group == "Photo" || group == "GPSInfo" || group == "Iop")
         return true;
-    return makerNotesMovable && (group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group));
+    return makerNotesMovable && isMakerNoteGroup(group);
 }
 
 bool names(const std::string &name, const char *part)
@@ -169,8 +174,7 @@ bool describesOldFile(const Exiv2::Exifdatum &datum, bool makerNotesMovable)
     const std::string group = datum.groupName();
     if (!keptGroup(group, makerNotesMovable))
         return true;
-    if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop"
-        && isMakerNotePreview(group, datum.tagName()))
+    if (isMakerNoteGroup(group) && isMakerNotePreview(group, datum.tagName()))
         return true;
     const std::uint16_t tag = datum.tag();
     if (group == "Image") {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -78,8 +79,7 @@ QString PictureSource::pngStructureProblem()
         const QByteArray header = file.read(8);
         if (header.size() < 8)
             break;
-        const quint32 length = quint32(uchar(header[0])) << 24 | quint32(uchar(header[1])) << 16
-            | quint32(uchar(header[2])) << 8 | quint32(uchar(header[3]));
+        const quint32 length = qFromBigEndian<quint32>(header.constData());
         const QByteArray type = header.mid(4, 4);
         const bool imageData = type == "IDAT";
         const qint64 end = at + 12 + qint64(length);
@@ -119,8 +119,7 @@ bool PictureSource::chunkChecksumMatches(qint64 typeAt, quint32 length)
     const QByteArray stored = file.read(4);
     if (stored.size() < 4)
         return false;
-    const quint32 expected = quint32(uchar(stored[0])) << 24 | quint32(uchar(stored[1])) << 16
-        | quint32(uchar(stored[2])) << 8 | quint32(uchar(stored[3]));
+    const quint32 expected = qFromBigEndian<quint32>(stored.constData());
     return quint32(crc) == expected;
 }
 

@@ -1,6 +1,7 @@
 #include "pngrawprofile.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -8,12 +9,6 @@ namespace {
 
 // Far above any Exif block a camera writes; a text chunk beyond it is not read.
 constexpr quint32 MOST_PROFILE_BYTES = 16u << 20;
-
-quint32 bigEndian32(const char *at)
-{
-    const auto *bytes = reinterpret_cast<const uchar *>(at);
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
-}
 
 bool isRawExifKeyword(const QByteArray &keyword)
 {
@@ -124,7 +119,7 @@ QByteArray exifOfPngRawProfile(const QString &path)
         const QByteArray header = file.read(8);
         if (header.size() < 8)
             return QByteArray();
-        const quint32 length = bigEndian32(header.constData());
+        const quint32 length = qFromBigEndian<quint32>(header.constData());
         const QByteArray type = header.mid(4, 4);
         if (type == "IEND" || length > quint32(file.size() - file.pos()))
             return QByteArray();

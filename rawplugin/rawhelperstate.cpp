@@ -14,9 +14,6 @@
 #include <QFileDevice>
 #include <QLoggingCategory>
 
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>

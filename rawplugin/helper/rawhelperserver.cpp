@@ -22,7 +22,7 @@
 
 namespace {
 
-// The smallest message that may be a request; a larger one is refused as it comes.
+// Room for a request, with some to spare: a larger message is refused as it comes.
 constexpr int MOST_REQUEST_BYTES = 64;
 
 // The reply being made collects what the decoding says at debug level.
