@@ -30,6 +30,25 @@ const LanguageCatalogue catalogues[] = {
     { QLocale::Spanish, "sp" },         { QLocale::Swedish, "sw" },    { QLocale::Turkish, "tk" },
 };
 
+// Debian's catalogues of the toolkit lack these languages (and have only Brazilian Portuguese), so
+// the program carries the toolkit's texts that it shows, translated.
+QString embeddedToolkitCatalogue(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Greek:
+        return QStringLiteral(":/qm/qtbase_el");
+    case QLocale::NorwegianBokmal:
+        return QStringLiteral(":/qm/qtbase_nb");
+    case QLocale::Swedish:
+        return QStringLiteral(":/qm/qtbase_sv");
+    case QLocale::Portuguese:
+        return locale.country() == QLocale::Brazil ? QString()
+                                                   : QStringLiteral(":/qm/qtbase_pt_PT");
+    default:
+        return QString();
+    }
+}
+
 constexpr int PALETTE_COLOUR_AT = 20;
 constexpr int PALETTE_COLOUR_LENGTH = 7;
 
@@ -42,26 +61,47 @@ QString productDisplayName()
     return name;
 }
 
-QString catalogueCode(QLocale::Language language)
+bool isTraditionalChinese(const QLocale &locale)
 {
+    return locale.language() == QLocale::Chinese
+        && (locale.script() == QLocale::TraditionalChineseScript
+            || locale.country() == QLocale::Taiwan || locale.country() == QLocale::HongKong
+            || locale.country() == QLocale::Macau);
+}
+
+QString catalogueCode(const QLocale &locale)
+{
+    if (isTraditionalChinese(locale))
+        return QStringLiteral("zh_TW");
     for (const LanguageCatalogue &catalogue : catalogues) {
-        if (catalogue.language == language)
+        if (catalogue.language == locale.language())
             return QString::fromLatin1(catalogue.code);
     }
     return QStringLiteral("en");
+}
+
+bool loadToolkitCatalogue(QTranslator *translator, const QLocale &locale)
+{
+    const QString embedded = embeddedToolkitCatalogue(locale);
+    if (!embedded.isEmpty())
+        return translator->load(embedded);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    // The toolkit's own search goes from "zh_Hant_HK" to "zh" and finds neither file.
+    if (locale.language() == QLocale::Chinese)
+        return translator->load(isTraditionalChinese(locale) ? QStringLiteral("qtbase_zh_TW")
+                                                             : QStringLiteral("qtbase_zh_CN"),
+                                folder);
+    return translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
 }
 
 void loadTranslations()
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
     const QLocale system;
-    const QString name = QStringLiteral(":/qm/tintreel_") + catalogueCode(system.language());
+    const QString name = QStringLiteral(":/qm/tintreel_") + catalogueCode(system);
     if (applicationTranslator->load(name))
         QCoreApplication::installTranslator(applicationTranslator);
-    // The file dialogs' and message boxes' own buttons, from Debian's qttranslations5-l10n.
-    if (system.language() != QLocale::English
-        && toolkitTranslator->load(system, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (system.language() != QLocale::English && loadToolkitCatalogue(toolkitTranslator, system))
         QCoreApplication::installTranslator(toolkitTranslator);
 }
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 
+class QTranslator;
 class QWidget;
 
 // The application-wide set-up that precedes the first window.
@@ -11,9 +12,17 @@ class QWidget;
 // "Velmora Tintreel"; each call also writes the debug line "name->" and the name.
 QString productDisplayName();
 
-// The catalogue code (not an ISO code) of a language: "de" for German, "cn" for any Chinese,
-// "en" for every language without a catalogue of its own.
-QString catalogueCode(QLocale::Language language);
+// Chinese in traditional characters: the script, or Taiwan, Hong Kong or Macau.
+bool isTraditionalChinese(const QLocale &locale);
+
+// The catalogue code (not an ISO code) of a locale: "de" for German, "zh_TW" for Chinese in
+// traditional characters, "cn" for the rest of Chinese, "en" for every language without a
+// catalogue of its own.
+QString catalogueCode(const QLocale &locale);
+
+// Loads the toolkit's own catalogue for the locale (its dialogs' buttons and labels): Debian's,
+// or the program's own where Debian has none. False when there is neither.
+bool loadToolkitCatalogue(QTranslator *translator, const QLocale &locale);
 
 // Installs the catalogue of the system's language, and the toolkit's own catalogue for it where
 // one is installed, so that its dialogs' buttons speak the same language. After the application

@@ -248,7 +248,7 @@ void MainWindow::zoomChanged()
 
 void MainWindow::openHelpPage(const QString &page)
 {
-    const QUrl address = HelpPages::pageAddress(page, catalogueCode(QLocale().language()));
+    const QUrl address = HelpPages::pageAddress(page, catalogueCode(QLocale()));
     if (address.isValid())
         QDesktopServices::openUrl(address);
 }

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>%1 was saved, but not all of the photo&apos;s metadata was kept: %2</source>
-        <translation>تم حفظ %1، لكن تعذر الاحتفاظ بكل البيانات الوصفية للصورة: %2</translation>
+        <translation>تم حفظ %1، لكن تعذّر الاحتفاظ بكل البيانات الوصفية للصورة: %2</translation>
     </message>
     <message>
         <source>IDS_CANNOT_READ</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>IDS_PHOTO_DAMAGED</source>
-        <translation>%1 تالفة (%2): تُعرض بقدر ما أمكن قراءته.</translation>
+        <translation>الصورة %1 تالفة (%2): تُعرض بقدر ما أمكن قراءته منها.</translation>
     </message>
     <message>
         <source>IDS_SAVE_DAMAGED_TITLE</source>
@@ -52,14 +52,14 @@
     </message>
     <message>
         <source>IDS_SAVE_DAMAGED_QUESTION</source>
-        <translation>%1 تالفة: تعذّرت قراءة جزء من الصورة فمُلئ. هل تريد حفظها على أي حال؟</translation>
+        <translation>الصورة %1 تالفة: تعذّرت قراءة جزء منها فتمّ ملؤه. هل تريد حفظها على أي حال؟</translation>
     </message>
 </context>
 <context>
     <name>IQFilmProcessingFrame</name>
     <message>
         <source>IDS_COLOR_RENDITION_PROFILE</source>
-        <translation>ملف تعريف عرض الألوان</translation>
+        <translation>ملف تعريف تجسيد الألوان</translation>
     </message>
     <message>
         <source>IDS_COLOR_MODES</source>
@@ -151,27 +151,27 @@
     </message>
     <message>
         <source>IDS_SPECIAL_2</source>
-        <translation>تنغيم - كبريتات الحديديك</translation>
+        <translation>تلوين بكبريتات الحديديك</translation>
     </message>
     <message>
         <source>IDS_SPECIAL_3</source>
-        <translation>تنغيم - الذهب</translation>
+        <translation>تلوين بالذهب</translation>
     </message>
     <message>
         <source>IDS_SPECIAL_4</source>
-        <translation>تنغيم - السيلينيوم</translation>
+        <translation>تلوين بالسيلينيوم</translation>
     </message>
     <message>
         <source>IDS_SPECIAL_5</source>
-        <translation>تنغيم - سيبيا ترابي</translation>
+        <translation>تلوين بالسيبيا - ترابي</translation>
     </message>
     <message>
         <source>IDS_SPECIAL_6</source>
-        <translation>تنغيم - سيبيا ذهبي</translation>
+        <translation>تلوين بالسيبيا - ذهبي</translation>
     </message>
     <message>
         <source>IDS_SPECIAL_7</source>
-        <translation>تنغيم - سيبيا</translation>
+        <translation>تلوين بالسيبيا</translation>
     </message>
     <message>
         <source>IDS_GRAIN_1</source>
@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_8</source>
-        <translation>Fuji Astia 100VS عام</translation>
+        <translation>Generic Fuji Astia 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_9</source>
-        <translation>Kodak Ektachrome 100VS عام</translation>
+        <translation>Generic Kodak Ektachrome 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_10</source>
-        <translation>Kodak Ektachrome 64 عام</translation>
+        <translation>Generic Kodak Ektachrome 64</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_11</source>
-        <translation>Fuji Provia 100F عام</translation>
+        <translation>Generic Fuji Provia 100F</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_12</source>
-        <translation>Fuji Velvia 100 عام</translation>
+        <translation>Generic Fuji Velvia 100</translation>
     </message>
     <message>
         <source>IDS_COLOR_NEGATIVE_FILM_1</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>المساعدة عبر الإنترنت</translation>
+        <translation>دليل المستخدم</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>IDS_PRESET_NAME_BUILT_IN</source>
-        <translation>"%1" هو اسم إعداد مسبق مضمّن. يُرجى اختيار اسم آخر.</translation>
+        <translation>الاسم "%1" محجوز لإعداد مسبق مضمّن. يُرجى اختيار اسم آخر.</translation>
     </message>
     <message>
         <source>IDS_PRESET_REPLACE</source>

@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_8</source>
-        <translation>Generisk Fuji Astia 100VS</translation>
+        <translation>Generic Fuji Astia 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_9</source>
-        <translation>Generisk Kodak Ektachrome 100VS</translation>
+        <translation>Generic Kodak Ektachrome 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_10</source>
-        <translation>Generisk Kodak Ektachrome 64</translation>
+        <translation>Generic Kodak Ektachrome 64</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_11</source>
-        <translation>Generisk Fuji Provia 100F</translation>
+        <translation>Generic Fuji Provia 100F</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_12</source>
-        <translation>Generisk Fuji Velvia 100</translation>
+        <translation>Generic Fuji Velvia 100</translation>
     </message>
     <message>
         <source>IDS_COLOR_NEGATIVE_FILM_1</source>

@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_8</source>
-        <translation>Обобщённый Fuji Astia 100VS</translation>
+        <translation>Generic Fuji Astia 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_9</source>
-        <translation>Обобщённый Kodak Ektachrome 100VS</translation>
+        <translation>Generic Kodak Ektachrome 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_10</source>
-        <translation>Обобщённый Kodak Ektachrome 64</translation>
+        <translation>Generic Kodak Ektachrome 64</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_11</source>
-        <translation>Обобщённый Fuji Provia 100F</translation>
+        <translation>Generic Fuji Provia 100F</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_12</source>
-        <translation>Обобщённый Fuji Velvia 100</translation>
+        <translation>Generic Fuji Velvia 100</translation>
     </message>
     <message>
         <source>IDS_COLOR_NEGATIVE_FILM_1</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Справка в Интернете</translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>

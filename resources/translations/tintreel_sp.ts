@@ -211,23 +211,23 @@
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_8</source>
-        <translation>Fuji Astia 100VS genérico</translation>
+        <translation>Generic Fuji Astia 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_9</source>
-        <translation>Kodak Ektachrome 100VS genérico</translation>
+        <translation>Generic Kodak Ektachrome 100VS</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_10</source>
-        <translation>Kodak Ektachrome 64 genérico</translation>
+        <translation>Generic Kodak Ektachrome 64</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_11</source>
-        <translation>Fuji Provia 100F genérico</translation>
+        <translation>Generic Fuji Provia 100F</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM_12</source>
-        <translation>Fuji Velvia 100 genérico</translation>
+        <translation>Generic Fuji Velvia 100</translation>
     </message>
     <message>
         <source>IDS_COLOR_NEGATIVE_FILM_1</source>

@@ -36,7 +36,12 @@ void tst_AppSetup::catalogueByLanguage_data()
     QTest::newRow("simplified Chinese")
         << QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China) << "cn";
     QTest::newRow("traditional Chinese")
-        << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan) << "cn";
+        << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan) << "zh_TW";
+    QTest::newRow("Chinese in Hong Kong") << QLocale(QStringLiteral("zh_HK")) << "zh_TW";
+    QTest::newRow("traditional script, no country")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::AnyCountry)
+        << "zh_TW";
+    QTest::newRow("Chinese in Singapore") << QLocale(QStringLiteral("zh_SG")) << "cn";
     QTest::newRow("Danish") << QLocale(QLocale::Danish) << "da";
     QTest::newRow("Dutch") << QLocale(QLocale::Dutch) << "du";
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::Canada) << "fr";
@@ -63,13 +68,13 @@ void tst_AppSetup::catalogueByLanguage()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, code);
-    QCOMPARE(catalogueCode(locale.language()), code);
+    QCOMPARE(catalogueCode(locale), code);
 }
 
 void tst_AppSetup::everyCatalogueIsEmbedded()
 {
-    const QStringList codes = { "ae", "cn", "da", "de", "du", "en", "fr", "gr",
-                                "it", "jp", "no", "pr", "ru", "sp", "sw", "tk" };
+    const QStringList codes = { "ae", "cn", "da", "de", "du", "en", "fr", "gr",   "it",
+                                "jp", "no", "pr", "ru", "sp", "sw", "tk", "zh_TW" };
     QSet<QString> fileMenus;
     for (const QString &code : codes) {
         QTranslator catalogue;

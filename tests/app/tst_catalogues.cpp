@@ -1,54 +1,14 @@
 // The translation catalogues: each holds every key of every context, in the same order as the
 // English one, with a real translation; and every text the code translates has a key in them.
 
+#include "cataloguefile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type; // "unfinished" and the like when the translation is not done
-};
-
-QVector<Message> readCatalogue(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    QVector<Message> messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            message = Message { context, QString(), QString(), QString() };
-        } else if (xml.name() == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
-            messages.append(message);
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
 
 QString translationsFolder()
 {
@@ -56,7 +16,10 @@ QString translationsFolder()
 }
 
 const QStringList CODES = { "ae", "cn", "da", "de", "du", "fr", "gr", "it",
-                            "jp", "no", "pr", "ru", "sp", "sw", "tk" };
+                            "jp", "no", "pr", "ru", "sp", "sw", "tk", "zh_TW" };
+
+const QRegularExpression FILM_NAME(
+    QStringLiteral("^IDS_(COLOR_POSITIVE|COLOR_NEGATIVE|COLOR_BW|CROSS_PROCESSD)_FILM_\\d+$"));
 
 } // namespace
 
@@ -72,7 +35,7 @@ private slots:
     void everyKeyOfTheCodeIsInTheCatalogues();
 
 private:
-    QVector<Message> english;
+    QVector<CatalogueMessage> english;
 };
 
 void tst_Catalogues::initTestCase()
@@ -85,7 +48,7 @@ void tst_Catalogues::initTestCase()
 
 void tst_Catalogues::englishTextsAreThere()
 {
-    for (const Message &message : qAsConst(english)) {
+    for (const CatalogueMessage &message : qAsConst(english)) {
         const QString where = message.context + QLatin1String(" / ") + message.source;
         QVERIFY2(message.type.isEmpty() && !message.translation.isEmpty(), qPrintable(where));
         if (message.source.startsWith(QLatin1String("IDS_")))
@@ -104,13 +67,13 @@ void tst_Catalogues::everyLanguageTranslatesEveryKey()
 {
     QFETCH(QString, code);
     QString error;
-    const QVector<Message> messages = readCatalogue(
+    const QVector<CatalogueMessage> messages = readCatalogue(
         translationsFolder() + QStringLiteral("/tintreel_%1.ts").arg(code), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(messages.size(), english.size());
     int likeEnglish = 0;
     for (int i = 0; i < messages.size(); ++i) {
-        const Message &message = messages.at(i);
+        const CatalogueMessage &message = messages.at(i);
         const QString where = message.context + QLatin1String(" / ") + message.source;
         QCOMPARE(message.context, english.at(i).context);
         QCOMPARE(message.source, english.at(i).source);
@@ -125,6 +88,10 @@ void tst_Catalogues::everyLanguageTranslatesEveryKey()
                 QVERIFY2(message.translation.contains(placeholder),
                          qPrintable(where + QLatin1String(": ") + placeholder));
         }
+        // A film's name is the maker's, in every language.
+        if (FILM_NAME.match(message.source).hasMatch())
+            QVERIFY2(message.translation == english.at(i).translation,
+                     qPrintable(where + QLatin1String(": ") + message.translation));
         likeEnglish += message.translation == english.at(i).translation;
     }
     // Film names stay as they are; the rest of the interface is in the language.
@@ -145,13 +112,13 @@ void tst_Catalogues::everyKeyOfTheCodeIsInTheCatalogues()
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);
     QString error;
-    const QVector<Message> code = readCatalogue(listed, &error);
+    const QVector<CatalogueMessage> code = readCatalogue(listed, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(code.size() > 80);
     QSet<QString> catalogued;
-    for (const Message &message : qAsConst(english))
+    for (const CatalogueMessage &message : qAsConst(english))
         catalogued.insert(message.context + QLatin1Char('\n') + message.source);
-    for (const Message &message : code) {
+    for (const CatalogueMessage &message : code) {
         // Texts in the toolkit's own contexts come with the toolkit's catalogue.
         if (message.context == QLatin1String("QImageWriter"))
             continue;

@@ -2,10 +2,11 @@
 // catalogue of its language shows it, quotes the same names as the English page, and links only
 // to files that are there.
 
+#include "cataloguefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -55,6 +56,17 @@ QString htmlElementOf(const QString &code)
         { "zh_TW", "zh-TW" },
     };
     return QStringLiteral("<html lang=\"") + languages.value(code) + QStringLiteral("\">");
+}
+
+// The catalogue's texts by "Context/KEY", from its source file as it stands.
+QHash<QString, QString> catalogueTexts(const QString &code, QString *error)
+{
+    QHash<QString, QString> texts;
+    const QString path
+        = QStringLiteral(SOURCE_ROOT "/resources/translations/tintreel_%1.ts").arg(code);
+    for (const CatalogueMessage &message : readCatalogue(path, error))
+        texts.insert(message.context + QLatin1Char('/') + message.source, message.translation);
+    return texts;
 }
 
 QString readPage(const QString &path)
@@ -169,16 +181,14 @@ void tst_HelpPages::pagesQuoteTheirCatalogue()
     QVERIFY2(html.contains(htmlElementOf(code)),
              qPrintable(path + QLatin1String(": ") + htmlElementOf(code)));
 
-    QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(":/qm/tintreel_") + code));
+    QString error;
+    const QHash<QString, QString> catalogue = catalogueTexts(code, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QVector<Quote> quotes = quotesOf(html);
     for (const Quote &quote : quotes) {
         QStringList shown;
         for (const QString &key : quote.keys) {
-            const int slash = key.indexOf(QLatin1Char('/'));
-            QVERIFY2(slash > 0, qPrintable(key));
-            const QString text = catalogue.translate(key.left(slash).toUtf8().constData(),
-                                                     key.mid(slash + 1).toUtf8().constData());
+            const QString text = catalogue.value(key);
             QVERIFY2(!text.isEmpty(), qPrintable(code + QLatin1String(": no text for ") + key));
             shown.append(shownText(text));
         }
