@@ -1,4 +1,5 @@
 #include "iqpresetsbox.h"
+#include "reasontranslation.h"
 
 #include "filmtexts.h"
 
@@ -140,7 +141,10 @@ void IQPresetsBox::refill()
     problemsLabel->setText(problems.isEmpty()
                                ? QString()
                                : tr("IDS_PRESETS_SKIPPED").arg(files.join(QStringLiteral(", "))));
-    problemsLabel->setToolTip(problems.join(QLatin1Char('\n')));
+    QStringList translatedProblems;
+    for (const QString &problem : problems)
+        translatedProblems.append(ReasonTranslation::translated(problem));
+    problemsLabel->setToolTip(translatedProblems.join(QLatin1Char('\n')));
     showRows(VISIBLE_ROWS);
     markPresetOfCurrentLook();
     updateButtons();
@@ -234,7 +238,7 @@ void IQPresetsBox::saveCurrentLook()
         return;
     QString error;
     if (!presets.save(name, currentLook, &error)) {
-        showError(tr("IDS_PRESET_NOT_KEPT").arg(error));
+        showError(tr("IDS_PRESET_NOT_KEPT").arg(ReasonTranslation::translated(error)));
         return;
     }
     refill();
@@ -251,7 +255,7 @@ void IQPresetsBox::renameSelected()
     if (to.isEmpty() || to == from)
         return;
     if (!presets.rename(from, to, &error))
-        showError(tr("IDS_PRESET_NOT_KEPT").arg(error));
+        showError(tr("IDS_PRESET_NOT_KEPT").arg(ReasonTranslation::translated(error)));
     refill();
 }
 
@@ -266,7 +270,7 @@ void IQPresetsBox::deleteSelected()
         return;
     QString error;
     if (!presets.remove(name, &error))
-        showError(tr("IDS_PRESET_NOT_KEPT").arg(error));
+        showError(tr("IDS_PRESET_NOT_KEPT").arg(ReasonTranslation::translated(error)));
     refill();
 }
 
@@ -284,7 +288,7 @@ void IQPresetsBox::exportSelected()
         return;
     QString error;
     if (!presets.exportTo(name, dialog.selectedFiles().first(), &error))
-        showError(tr("IDS_PRESET_NOT_EXPORTED").arg(error));
+        showError(tr("IDS_PRESET_NOT_EXPORTED").arg(ReasonTranslation::translated(error)));
 }
 
 void IQPresetsBox::importFile()
@@ -297,7 +301,7 @@ void IQPresetsBox::importFile()
     QString name;
     QString error;
     if (!presets.importFrom(dialog.selectedFiles().first(), &name, &error)) {
-        showError(tr("IDS_PRESET_NOT_IMPORTED").arg(error));
+        showError(tr("IDS_PRESET_NOT_IMPORTED").arg(ReasonTranslation::translated(error)));
         return;
     }
     refill();

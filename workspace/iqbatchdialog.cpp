@@ -1,4 +1,5 @@
 #include "iqbatchdialog.h"
+#include "reasontranslation.h"
 
 #include "batchrun.h"
 #include "exportformats.h"
@@ -378,11 +379,13 @@ void IQBatchDialog::runFinished()
         if (outcome.error.isEmpty()) {
             ++written;
             if (!outcome.warning.isEmpty())
-                failures.append(tr("IDS_BATCH_WARNING").arg(name, outcome.warning));
+                failures.append(tr("IDS_BATCH_WARNING")
+                                    .arg(name, ReasonTranslation::translated(outcome.warning)));
         } else if (outcome.stopped) {
             ++notDone;
         } else {
-            failures.append(tr("IDS_BATCH_FAILED").arg(name, outcome.error));
+            failures.append(
+                tr("IDS_BATCH_FAILED").arg(name, ReasonTranslation::translated(outcome.error)));
         }
     }
     QStringList lines;

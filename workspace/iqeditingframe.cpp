@@ -1,4 +1,5 @@
 #include "iqeditingframe.h"
+#include "reasontranslation.h"
 
 #include "exportpicture.h"
 #include "filmcatalog.h"
@@ -319,8 +320,10 @@ void IQEditingFrame::showSession(IQEditSession *session)
 void IQEditingFrame::showDamage(const IQEditSession *session)
 {
     const QString damage = session ? session->readDamage() : QString();
-    damageBar->setText(damage.isEmpty() ? QString()
-                                        : tr("IDS_PHOTO_DAMAGED").arg(session->fileName(), damage));
+    damageBar->setText(damage.isEmpty()
+                           ? QString()
+                           : tr("IDS_PHOTO_DAMAGED")
+                                 .arg(session->fileName(), ReasonTranslation::translated(damage)));
     damageBar->setVisible(!damage.isEmpty());
 }
 
@@ -342,7 +345,8 @@ bool IQEditingFrame::saveOfDamagedPhotoConfirmed(const IQEditSession &session)
 void IQEditingFrame::showReadFailure(IQEditSession *session)
 {
     readFailureLabel->setText(
-        tr("IDS_CANNOT_READ").arg(session->fileName(), session->readFailure()));
+        tr("IDS_CANNOT_READ")
+            .arg(session->fileName(), ReasonTranslation::translated(session->readFailure())));
     readFailureLabel->setGeometry(ui->graphicsView->rect());
     readFailureLabel->show();
     readFailureLabel->raise();
@@ -375,7 +379,9 @@ void IQEditingFrame::iconReadFailed(const QString &reason, int index)
     if (!item || item->data(UNREADABLE_ROLE).toBool())
         return;
     if (IQEditSession *session = sessions->at(index))
-        markUnreadable(index, tr("IDS_CANNOT_READ").arg(session->fileName(), reason));
+        markUnreadable(
+            index,
+            tr("IDS_CANNOT_READ").arg(session->fileName(), ReasonTranslation::translated(reason)));
 }
 
 void IQEditingFrame::unmarkReadable(int row)

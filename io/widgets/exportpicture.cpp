@@ -1,4 +1,5 @@
 #include "exportpicture.h"
+#include "reasontranslation.h"
 
 #include "filedialogs.h"
 #include "imageexport.h"
@@ -17,17 +18,18 @@ void showWriteFailure(QWidget *parent, const QString &path, const QString &reaso
 {
     // Translated under the editing frame, which shows this message when it saves.
     const QString text = QCoreApplication::translate("IQEditingFrame", "Cannot write %1: %2")
-                             .arg(QDir::toNativeSeparators(path), reason);
+                             .arg(QDir::toNativeSeparators(path),
+                                  ReasonTranslation::translated(reason));
     QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
 }
 
 void showMetadataProblem(QWidget *parent, const QString &path, const QString &problem)
 {
-    const QString text = QCoreApplication::translate(
-                             "IQEditingFrame",
-                             "%1 was saved, but not all of the photo's metadata was "
-                             "kept: %2")
-                             .arg(QDir::toNativeSeparators(path), problem);
+    const QString text
+        = QCoreApplication::translate("IQEditingFrame",
+                                      "%1 was saved, but not all of the photo's metadata was "
+                                      "kept: %2")
+              .arg(QDir::toNativeSeparators(path), ReasonTranslation::translated(problem));
     QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
 }
 

@@ -713,4 +713,263 @@ Overwrite them, or skip those photos?</translation>
         <translation>Stopping after the photos in progress…</translation>
     </message>
 </context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>cannot read: the JPEG has more than %1 scans</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>cannot read: the PNG ends inside its image data</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>cannot read: a PNG chunk is longer than the file</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>cannot read: a TIFF tile or strip is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>cannot read: the TIFF structure is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>cannot read: unexpected failure</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>a folder, not a picture</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>not a picture, or of a type that cannot be read</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>not a CMYK JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>no picture directory</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>not enough memory to start reading it</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 x %2 pixels is more than the %3 megapixels a picture may have</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>the file is larger than the %1 GiB a RAW file may have</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw stopped on this file: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>it took more than %1 s of processor time</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>it made a system call its sandbox forbids</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>its helper process ended with status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>its helper process gave an unreadable answer or was killed</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>its helper process got a request it cannot read</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>its helper process handed back no complete picture</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>its opcode list announces more opcodes than the file holds</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>not a RAW file, or too short to be one</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>the embedded preview cannot be decoded</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>the file ends before its sensor data</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>the file holds no sensor data</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>the sensor data ends early</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>no picture size</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>data corrupted at %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>not enough memory for the PNG encoder</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>the colour profile could not be embedded</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>the metadata could not be written</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>an XMP packet of %1 MB was skipped</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>the output would overwrite the input</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>not enough memory to apply the film look</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>the film engine refused the picture (code %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>not all of the photo&apos;s metadata was kept: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>a preset&apos;s name has 1 to 80 characters</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>another preset is named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>no preset of your own is named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>no preset is named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; is a built-in preset</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>larger than a preset can be (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>not JSON text (%1 at byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>not a Tintreel look preset (no &quot;%1&quot; version)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>made by a newer Tintreel (preset version %1; this one reads up to %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; is not a name of 1 to %2 characters</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; is not %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>the name of one of the 28 films, or none</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>film, none or a grain from 1 to %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>picture or a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>none, 35mm, 6x6 or 4x5</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>cannot read: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>damaged: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
 </TS>
