@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -21,6 +22,8 @@ private slots:
     void catalogueByLanguage();
     void everyCatalogueIsEmbedded();
     void englishCatalogueTranslatesTheSourceTexts();
+    void toolkitCatalogueForEveryLanguage_data();
+    void toolkitCatalogueForEveryLanguage();
     void systemLanguageSelectsTheCatalogue();
     void styleSheetGivesThePalette();
     void windowIsCentredOnTheDesktop();
@@ -98,6 +101,41 @@ void tst_AppSetup::englishCatalogueTranslatesTheSourceTexts()
              QStringLiteral("Kodak Tri-X 400"));
 }
 
+void tst_AppSetup::toolkitCatalogueForEveryLanguage_data()
+{
+    // Where Debian's catalogue is missing, the program's own stands in; "qtbase_xx" names
+    // Debian's, ":/qm/..." the program's.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("Greek") << QLocale(QLocale::Greek) << ":/qm/qtbase_el";
+    QTest::newRow("Norwegian Bokmal") << QLocale(QLocale::NorwegianBokmal) << ":/qm/qtbase_nb";
+    QTest::newRow("Swedish in Finland") << QLocale(QStringLiteral("sv_FI")) << ":/qm/qtbase_sv";
+    QTest::newRow("European Portuguese") << QLocale(QStringLiteral("pt_PT")) << ":/qm/qtbase_pt_PT";
+    QTest::newRow("Brazilian Portuguese") << QLocale(QStringLiteral("pt_BR")) << "qtbase_pt_BR";
+    QTest::newRow("Chinese in Hong Kong") << QLocale(QStringLiteral("zh_HK")) << "qtbase_zh_TW";
+    QTest::newRow("Chinese in Taiwan") << QLocale(QStringLiteral("zh_TW")) << "qtbase_zh_TW";
+    QTest::newRow("Chinese in Singapore") << QLocale(QStringLiteral("zh_SG")) << "qtbase_zh_CN";
+    QTest::newRow("German in Austria") << QLocale(QStringLiteral("de_AT")) << "qtbase_de";
+    QTest::newRow("Arabic in Egypt") << QLocale(QStringLiteral("ar_EG")) << "qtbase_ar";
+}
+
+void tst_AppSetup::toolkitCatalogueForEveryLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, catalogue);
+    QTranslator loaded;
+    QVERIFY(loadToolkitCatalogue(&loaded, locale));
+    QTranslator expected;
+    QVERIFY(expected.load(catalogue, QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+    for (const auto &text :
+         { std::make_pair("QPlatformTheme", "Cancel"), std::make_pair("QFileDialog", "Look in:"),
+           std::make_pair("QFileDialog", "File &name:") }) {
+        const QString translated = loaded.translate(text.first, text.second);
+        QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text.second), text.second);
+        QCOMPARE(translated, expected.translate(text.first, text.second));
+    }
+}
+
 void tst_AppSetup::systemLanguageSelectsTheCatalogue()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -125,8 +163,10 @@ void tst_AppSetup::styleSheetGivesThePalette()
     // Every image the sheet names is embedded.
     const QRegularExpression image(QStringLiteral("url\\((:/qss/psblack/[a-z_]+\\.png)\\)"));
     int images = 0;
-    for (auto match = image.globalMatch(sheet); match.hasNext(); ++images)
-        QVERIFY2(QFile::exists(match.next().captured(1)), qPrintable(match.peekNext().captured(1)));
+    for (auto match = image.globalMatch(sheet); match.hasNext(); ++images) {
+        const QString path = match.next().captured(1);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
     QVERIFY(images >= 16);
 
     applyStyleSheet();
