@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,43 @@ IQFilmProcessingFrame::IQFilmProcessingFrame(QWidget *parent)
     scrollPanelWithTheWheel();
     synchroniseWidgets();
     updateEnabled();
+}
+
+namespace {
+
+// The style sheet's padding is not in the list's own size hint: measured from the field the
+// style leaves for the text, with room for the label's own margins.
+int widthForLongestEntry(const QComboBox *list)
+{
+    constexpr int LABEL_MARGINS = 6;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = qMax(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return longest + (list->width() - field.width()) + LABEL_MARGINS;
+}
+
+} // namespace
+
+// Every entry of every list shows whole, in every language and font: the panel widens by what the
+// narrowest fit lacks, once laid out, as the lists all take the panel's width. The grain list
+// names all the films, so the film list, refilled with each family, fits too.
+void IQFilmProcessingFrame::widenPanelToItsLists()
+{
+    int missing = 0;
+    for (const QComboBox *list : findChildren<QComboBox *>())
+        missing = qMax(missing, widthForLongestEntry(list) - list->width());
+    if (missing > 0)
+        ui->filmScrollArea->setMinimumWidth(ui->filmScrollArea->width() + missing);
+}
+
+void IQFilmProcessingFrame::showEvent(QShowEvent *event)
+{
+    IQProcessingFrame::showEvent(event);
+    widenPanelToItsLists();
 }
 
 void IQFilmProcessingFrame::scrollPanelWithTheWheel()

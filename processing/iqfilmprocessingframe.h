@@ -44,6 +44,7 @@ protected:
     // A wheel turned over a list that does not have the focus scrolls the panel: passing over
     // a list must not change the look.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_colorProfileCombo_currentIndexChanged(int index);
@@ -66,6 +67,7 @@ private:
     // The grain size the label shows: the film format's, which the engine uses; without a
     // format the size set, and 1.00 while the picture's own size factor is used.
     double shownGrainSize() const;
+    void widenPanelToItsLists();
     void scrollPanelWithTheWheel();
     void rebuildFilmList(int family, int selected);
     void synchroniseWidgets();

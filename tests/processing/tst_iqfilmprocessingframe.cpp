@@ -1,6 +1,7 @@
 // The film panel driven through its own widgets: it shows the look of a photo's edit session
 // and turns every accepted change into one undoable step of that look.
 
+#include "appsetup.h"
 #include "filmcatalog.h"
 #include "filmtexts.h"
 #include "iqadjustingframe.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +71,8 @@ private slots:
     void presetGivesItsLookAsOneStep();
     void presetsSavedRenamedExportedImportedDeleted();
     void unreadablePresetFilesAreNamed();
+    void everyEntryShowsWholeInEveryLanguage_data();
+    void everyEntryShowsWholeInEveryLanguage();
 
 private:
     QComboBox *combo(const char *name) const
@@ -578,6 +583,44 @@ void tst_IQFilmProcessingFrame::unreadablePresetFilesAreNamed()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), newer);
     QVERIFY(panel->findChild<QLabel *>(QStringLiteral("presetProblemsLabel"))->isHidden());
+}
+
+void tst_IQFilmProcessingFrame::everyEntryShowsWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : { "en", "ru", "de", "gr", "ae", "jp", "zh_TW" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void tst_IQFilmProcessingFrame::everyEntryShowsWholeInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/qm/tintreel_") + code));
+    QCoreApplication::installTranslator(&catalogue);
+    applyStyleSheet(); // its font and padding decide the widths
+    IQFilmProcessingFrame languagePanel;
+    QCoreApplication::removeTranslator(&catalogue);
+    languagePanel.resize(languagePanel.minimumSizeHint());
+    languagePanel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&languagePanel));
+
+    const QList<QComboBox *> lists = languagePanel.findChildren<QComboBox *>();
+    QVERIFY(lists.size() >= 6);
+    for (QComboBox *list : lists) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
+            QVERIFY2(needed <= field.width() - 2,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 of %4 pixels")
+                                    .arg(list->objectName(), list->itemText(i))
+                                    .arg(needed)
+                                    .arg(field.width() - 2)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_IQFilmProcessingFrame)
