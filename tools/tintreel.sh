@@ -19,7 +19,7 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-image-formats-plugins
     libraw-dev libexiv2-dev liblcms2-dev libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
     libseccomp-dev
-    fonts-dejavu-core clang-format-14
+    fonts-dejavu-core fonts-noto-cjk clang-format-14
     qttranslations5-l10n desktop-file-utils appstream
     fiu-utils util-linux
 )
