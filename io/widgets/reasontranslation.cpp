@@ -33,6 +33,8 @@ const char *const REASONS[] = {
     QT_TRANSLATE_NOOP("Reason", "unexpected failure"),
     // Camera RAW files
     QT_TRANSLATE_NOOP("Reason", "LibRaw stopped on this file: %1"),
+    QT_TRANSLATE_NOOP("Reason", "LibRaw cannot develop this RAW file: %1"),
+    QT_TRANSLATE_NOOP("Reason", "LibRaw's helper process cannot start: %1"),
     QT_TRANSLATE_NOOP("Reason", "it took more than %1 s of processor time"),
     QT_TRANSLATE_NOOP("Reason", "it made a system call its sandbox forbids"),
     QT_TRANSLATE_NOOP("Reason", "its helper process ended with status %1"),

@@ -713,4 +713,271 @@
         <translation>جارٍ الإيقاف بعد انتهاء الصور قيد المعالجة…</translation>
     </message>
 </context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>تعذّرت القراءة: عدد عمليات المسح في ملف JPEG يتجاوز %1</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>تعذّرت القراءة: ينتهي ملف PNG في منتصف بيانات الصورة</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>تعذّرت القراءة: إحدى كتل PNG أطول من الملف</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>تعذّرت القراءة: الكتلة %1 في ملف PNG تالفة (مجموع التحقق غير مطابق)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>تعذّرت القراءة: إحدى بلاطات أو شرائط TIFF أكبر من %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>تعذّرت القراءة: بنية ملف TIFF تالفة (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>تعذّرت القراءة: فشل غير متوقع</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>مجلد وليس صورة</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>ليس صورة، أو من نوع لا يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>ليس ملف JPEG بنظام CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>لا يوجد دليل للصورة</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>لا تكفي الذاكرة للصورة</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>لا تكفي الذاكرة لبدء القراءة</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>أبعاد %1 × %2 بكسل تتجاوز الحد الأقصى للصورة وهو %3 ميغابكسل</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>حجم الملف يتجاوز الحد الأقصى لملف RAW وهو %1 GiB</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>فشل غير متوقع</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>توقفت LibRaw عند هذا الملف: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>لا تستطيع LibRaw معالجة ملف RAW هذا: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>تعذّر تشغيل العملية المساعدة الخاصة بـ LibRaw: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>استغرقت العملية المساعدة أكثر من %1 ثانية من وقت المعالج</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>أجرت العملية المساعدة استدعاء نظام تمنعه بيئة العزل الخاصة بها</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>انتهت العملية المساعدة بالحالة %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>أعطت العملية المساعدة ردًا غير مقروء أو أُنهيت قسرًا</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>تلقّت العملية المساعدة طلبًا لا يمكنها قراءته</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>لم تُعِد العملية المساعدة صورة كاملة</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>تُعلن قائمة opcodes في الملف عن عدد منها أكبر مما يحتويه الملف</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>ليس ملف RAW، أو أقصر من أن يكون كذلك</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>تعذّر فك ترميز المعاينة المضمّنة</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>تعذّرت قراءة الملف</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>ينتهي الملف قبل بيانات المستشعر</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>لا يحتوي الملف على بيانات مستشعر</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>تنتهي بيانات المستشعر قبل أوانها</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>لا يوجد حجم للصورة</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>بيانات تالفة عند الموضع %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>لا تكفي الذاكرة لمُرمِّز PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>تعذّر تضمين ملف تعريف الألوان</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>تعذّرت كتابة البيانات الوصفية</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>تم تخطي حزمة XMP حجمها %1 MB</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>سيحلّ ملف الإخراج محل ملف الإدخال</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>لا تكفي الذاكرة لتطبيق مظهر الفيلم</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>رفض محرك الفيلم الصورة (الرمز %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>تعذّر الاحتفاظ بكل البيانات الوصفية للصورة: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>يجب أن يتكون اسم الإعداد المسبق من 1 إلى 80 حرفًا</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>يوجد إعداد مسبق آخر باسم &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>لا يوجد بين إعداداتك المسبقة إعداد باسم &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>لا يوجد إعداد مسبق باسم &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>الإعداد المسبق &quot;%1&quot; مضمّن</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>أكبر مما يمكن أن يكون عليه الإعداد المسبق (%1 بايت)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>ليس نص JSON (%1 عند البايت %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>ليس كائن JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>ليس إعدادًا مسبقًا لمظهر Tintreel (الحقل &quot;%1&quot; غير موجود)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>أُنشئ بإصدار أحدث من Tintreel (إصدار الإعداد المسبق %1؛ وهذا الإصدار يقرأ حتى %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>الحقل &quot;%1&quot; ليس اسمًا من 1 إلى %2 حرفًا</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>القيمة المقبولة للحقل &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>عدد صحيح من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>اسم أحد الأفلام الـ28، أو &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot; أو &quot;none&quot; أو درجة حبيبات من 1 إلى %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; أو رقم من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot; أو &quot;35mm&quot; أو &quot;6x6&quot; أو &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>تعذّر إنشاء المجلد</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>تعذّرت القراءة: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>تعذّرت الكتابة: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>الصورة تالفة: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
 </TS>

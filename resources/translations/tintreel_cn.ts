@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>在线帮助</translation>
+        <translation>用户指南</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>正在处理的照片完成后将停止…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>无法读取：JPEG 的扫描数超过 %1 个</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>无法读取：PNG 在图像数据中途结束</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>无法读取：某个 PNG 数据块比文件还长</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>无法读取：PNG 的 %1 数据块已损坏（校验和不匹配）</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>无法读取：某个 TIFF 图块或条带大于 %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>无法读取：TIFF 结构已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>无法读取：意外失败</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>这是文件夹，不是图像</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>不是图像，或属于无法读取的类型</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>不是 CMYK JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>没有图像目录</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>内存不足，无法容纳该图像</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>内存不足，无法开始读取</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 像素超过了图像允许的 %3 百万像素</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>文件大于 RAW 文件允许的 %1 GiB</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>意外失败</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw 处理此文件时中止：%1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw 无法显影此 RAW 文件：%1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaw 的辅助进程无法启动：%1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>辅助进程占用的处理器时间超过 %1 秒</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>辅助进程进行了其沙箱禁止的系统调用</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>辅助进程以状态 %1 结束</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>辅助进程给出了无法读取的应答，或已被强行终止</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>辅助进程收到了它无法读取的请求</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>辅助进程未返回完整的图像</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>文件的操作码列表声明的操作码多于文件实际包含的数量</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>不是 RAW 文件，或太短，不可能是 RAW 文件</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>无法解码内嵌的预览图</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>文件在传感器数据之前就已结束</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>文件不含传感器数据</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>传感器数据提前结束</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>没有图像尺寸</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>数据在位置 %1 处损坏</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>内存不足，无法运行 PNG 编码器</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>无法嵌入色彩配置文件</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>无法写入元数据</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>已跳过一个 %1 MB 的 XMP 数据包</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>输出文件会覆盖输入文件</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>内存不足，无法应用胶片效果</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>胶片引擎拒绝了该图像（代码 %1）</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>未能保留照片的全部元数据：%1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>预设名称须为 1 到 80 个字符</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>已有另一个预设名为“%1”</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>您自己的预设中没有名为“%1”的预设</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>没有名为“%1”的预设</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>“%1”是内置预设</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>超过了预设允许的大小（%1 字节）</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>不是 JSON 文本（第 %2 字节处：%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>不是 Tintreel 效果预设（没有“%1”字段）</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>由较新版本的 Tintreel 创建（预设版本 %1；此版本最高只能读取 %2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>“%1”不是 1 到 %2 个字符的名称</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>“%1”应为 %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>28 种胶片之一的名称，或“none”</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>“film”、“none”或 1 到 %1 之间的颗粒</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>“picture”或 %1 到 %2 之间的数字</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>“none”、“35mm”、“6x6”或“4x5”</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>已损坏：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Onlinehjælp</translation>
+        <translation>Brugervejledning</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Vil du overskrive dem eller springe disse fotos over?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Stopper efter de fotos, der er i gang…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>kan ikke læses: JPEG-filen har mere end %1 scanninger</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>kan ikke læses: PNG-filen slutter midt i sine billeddata</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>kan ikke læses: en PNG-chunk er længere end filen</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>kan ikke læses: PNG-filens %1-chunk er beskadiget (kontrolsummen passer ikke)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>kan ikke læses: en TIFF-flise eller -strimmel er større end %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>kan ikke læses: TIFF-strukturen er beskadiget (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>kan ikke læses: uventet fejl</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>en mappe, ikke et billede</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>filen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen er tom</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>ikke et billede eller af en type, der ikke kan læses</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>ikke en CMYK-JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>intet billedkatalog</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>ikke nok hukommelse til billedet</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>ikke nok hukommelse til at begynde at læse den</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixel er mere end de %3 megapixel, et billede må have</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>filen er større end de %1 GiB, en RAW-fil må fylde</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>uventet fejl</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw stoppede ved denne fil: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw kan ikke fremkalde denne RAW-fil: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaws hjælpeproces kan ikke startes: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>hjælpeprocessen brugte mere end %1 s processortid</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>hjælpeprocessen foretog et systemkald, som dens sandkasse forbyder</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>hjælpeprocessen sluttede med status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>hjælpeprocessen gav et ulæseligt svar eller blev dræbt</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>hjælpeprocessen fik en forespørgsel, den ikke kan læse</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>hjælpeprocessen returnerede ikke et komplet billede</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>filens opcode-liste angiver flere opcodes, end filen indeholder</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>ikke en RAW-fil eller for kort til at være en</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>den indlejrede forhåndsvisning kan ikke afkodes</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>filen slutter før sine sensordata</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>filen indeholder ingen sensordata</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>sensordataene slutter for tidligt</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>ingen billedstørrelse</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>data beskadiget ved position %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>ikke nok hukommelse til PNG-koderen</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>farveprofilen kunne ikke indlejres</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>metadataene kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>en XMP-pakke på %1 MB blev sprunget over</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>outputfilen ville overskrive inputfilen</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>ikke nok hukommelse til at anvende filmlooket</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>filmmotoren afviste billedet (kode %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>ikke alle fotoets metadata blev bevaret: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>navnet på en forudindstilling skal være på 1 til 80 tegn</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>en anden forudindstilling hedder allerede &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>ingen af dine egne forudindstillinger hedder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>ingen forudindstilling hedder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; er en indbygget forudindstilling</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>større end en forudindstilling må være (%1 byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>ikke JSON-tekst (%1 ved byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>ikke et JSON-objekt</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>ikke en Tintreel-lookforudindstilling (feltet &quot;%1&quot; mangler)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>lavet af en nyere version af Tintreel (forudindstillingsversion %1; denne læser op til %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; er ikke et navn på 1 til %2 tegn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; skal være %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>et heltal fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>navnet på en af de 28 film eller &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; eller et korn fra 1 til %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; eller et tal fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; eller &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan ikke oprettes</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beskadiget: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

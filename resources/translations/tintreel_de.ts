@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Online-Hilfe</translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Sollen sie überschrieben oder diese Fotos übersprungen werden?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Wird angehalten, sobald die laufenden Fotos fertig sind…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>Lesen nicht möglich: das JPEG hat mehr als %1 Scans</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>Lesen nicht möglich: das PNG endet mitten in seinen Bilddaten</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>Lesen nicht möglich: ein PNG-Chunk ist länger als die Datei</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>Lesen nicht möglich: der %1-Chunk des PNG ist beschädigt (seine Prüfsumme stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>Lesen nicht möglich: eine TIFF-Kachel oder ein TIFF-Streifen ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>Lesen nicht möglich: die TIFF-Struktur ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>Lesen nicht möglich: unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>ein Ordner, kein Bild</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>kein Bild oder ein Dateityp, der nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>kein CMYK-JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>kein Bildverzeichnis</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>nicht genug Speicher, um mit dem Lesen zu beginnen</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 Pixel sind mehr als die %3 Megapixel, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>die Datei ist größer als die %1 GiB, die eine RAW-Datei haben darf</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw hat bei dieser Datei abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw kann diese RAW-Datei nicht entwickeln: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>der Hilfsprozess von LibRaw kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>der Hilfsprozess hat mehr als %1 s Prozessorzeit gebraucht</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>der Hilfsprozess hat einen Systemaufruf gemacht, den seine Sandbox verbietet</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>der Hilfsprozess hat mit Status %1 geendet</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>der Hilfsprozess hat eine unlesbare Antwort gegeben oder wurde beendet</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>der Hilfsprozess hat eine Anfrage erhalten, die er nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>der Hilfsprozess hat kein vollständiges Bild zurückgegeben</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>die Opcode-Liste der Datei kündigt mehr Opcodes an, als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>keine RAW-Datei oder zu kurz für eine</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>die eingebettete Vorschau kann nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>die Datei endet vor ihren Sensordaten</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>die Datei enthält keine Sensordaten</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>die Sensordaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>keine Bildgröße</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>Daten an Position %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>nicht genug Speicher für den PNG-Encoder</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>das Farbprofil konnte nicht eingebettet werden</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>die Metadaten konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>ein XMP-Paket von %1 MB wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>die Ausgabedatei würde die Eingabedatei überschreiben</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>nicht genug Speicher, um den Film-Look anzuwenden</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>die Film-Engine hat das Bild abgelehnt (Code %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>nicht alle Metadaten des Fotos wurden übernommen: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>der Name einer Vorgabe muss 1 bis 80 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>eine andere Vorgabe heißt bereits „%1“</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>keine eigene Vorgabe heißt „%1“</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>keine Vorgabe heißt „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>„%1“ ist eine integrierte Vorgabe</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>größer, als eine Vorgabe sein darf (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>kein JSON-Text (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>keine Look-Vorgabe von Tintreel (die Angabe „%1“ fehlt)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>mit einem neueren Tintreel erstellt (Vorgabenversion %1; dieses liest bis Version %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>„%1“ ist kein Name mit 1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>„%1“ muss %2 sein</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>der Name eines der 28 Filme oder „none“</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>„film“, „none“ oder eine Körnung von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>„picture“ oder eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>„none“, „35mm“, „6x6“ oder „4x5“</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>Lesen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Online help</translation>
+        <translation>Gebruikershandleiding</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Deze overschrijven, of die foto's overslaan?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Stoppen na de foto's die nu worden verwerkt…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>lezen mislukt: de JPEG heeft meer dan %1 scans</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>lezen mislukt: de PNG eindigt midden in de beeldgegevens</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>lezen mislukt: een PNG-chunk is langer dan het bestand</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>lezen mislukt: de %1-chunk van de PNG is beschadigd (de controlesom klopt niet)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>lezen mislukt: een TIFF-tegel of -strook is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>lezen mislukt: de TIFF-structuur is beschadigd (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>lezen mislukt: onverwachte fout</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>een map, geen afbeelding</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>geen afbeelding, of van een type dat niet gelezen kan worden</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>geen CMYK-JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>geen afbeeldingsdirectory</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>niet genoeg geheugen voor de afbeelding</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>niet genoeg geheugen om met lezen te beginnen</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixels is meer dan de %3 megapixels die een afbeelding mag hebben</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>het bestand is groter dan de %1 GiB die een RAW-bestand mag hebben</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>onverwachte fout</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw is gestopt bij dit bestand: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw kan dit RAW-bestand niet ontwikkelen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>het hulpproces van LibRaw kan niet worden gestart: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>het hulpproces had meer dan %1 s processortijd nodig</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>het hulpproces deed een systeemaanroep die zijn sandbox verbiedt</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>het hulpproces is beëindigd met status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>het hulpproces gaf een onleesbaar antwoord of is geforceerd beëindigd</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>het hulpproces kreeg een verzoek dat het niet kan lezen</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>het hulpproces leverde geen volledige afbeelding op</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>de opcodelijst van het bestand kondigt meer opcodes aan dan het bestand bevat</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>geen RAW-bestand, of te kort om er een te zijn</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>het ingesloten voorbeeld kan niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>het bestand eindigt vóór de sensorgegevens</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>het bestand bevat geen sensorgegevens</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>de sensorgegevens houden te vroeg op</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>geen afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>gegevens beschadigd op positie %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>niet genoeg geheugen voor de PNG-encoder</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>het kleurprofiel kon niet worden ingesloten</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>de metagegevens konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>een XMP-pakket van %1 MB is overgeslagen</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>het uitvoerbestand zou het invoerbestand overschrijven</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>niet genoeg geheugen om de filmlook toe te passen</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>de filmengine heeft de afbeelding geweigerd (code %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>niet alle metagegevens van de foto zijn behouden: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>de naam van een voorinstelling moet 1 tot 80 tekens lang zijn</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>een andere voorinstelling heet al &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>geen van je eigen voorinstellingen heet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>geen voorinstelling heet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; is een ingebouwde voorinstelling</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>groter dan een voorinstelling mag zijn (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>geen JSON-tekst (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>geen JSON-object</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>geen lookvoorinstelling van Tintreel (het veld &quot;%1&quot; ontbreekt)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>gemaakt met een nieuwere versie van Tintreel (voorinstellingsversie %1; deze versie leest tot en met %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; is geen naam van 1 tot %2 tekens</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; moet %2 zijn</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>een geheel getal van %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>de naam van een van de 28 films, of &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; of een korrel van 1 tot en met %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; of een getal van %1 tot en met %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; of &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>de map kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>lezen mislukt: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>schrijven mislukt: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

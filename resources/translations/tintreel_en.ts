@@ -792,6 +792,14 @@ Overwrite them, or skip those photos?</translation>
         <translation>LibRaw stopped on this file: %1</translation>
     </message>
     <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw cannot develop this RAW file: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaw&apos;s helper process cannot start: %1</translation>
+    </message>
+    <message>
         <source>it took more than %1 s of processor time</source>
         <translation>it took more than %1 s of processor time</translation>
     </message>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Aide en ligne</translation>
+        <translation>Guide de l’utilisateur</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Les écraser, ou ignorer ces photos ?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Arrêt après les photos en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>lecture impossible : le JPEG comporte plus de %1 passes</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>lecture impossible : le PNG se termine au milieu de ses données d’image</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>lecture impossible : un bloc PNG est plus long que le fichier</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>lecture impossible : le bloc %1 du PNG est endommagé (sa somme de contrôle ne correspond pas)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>lecture impossible : une tuile ou une bande TIFF dépasse %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>lecture impossible : la structure TIFF est endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>lecture impossible : échec inattendu</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>un dossier, pas une image</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>pas une image, ou d’un type qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>pas un JPEG CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>aucun répertoire d’image</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>mémoire insuffisante pour l’image</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>mémoire insuffisante pour commencer la lecture</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixels dépassent les %3 mégapixels qu’une image peut avoir</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>le fichier dépasse les %1 GiB qu’un fichier RAW peut avoir</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>échec inattendu</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw s’est arrêté sur ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw ne peut pas développer ce fichier RAW : %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>le processus auxiliaire de LibRaw ne peut pas démarrer : %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>le processus auxiliaire a consommé plus de %1 s de temps processeur</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>le processus auxiliaire a fait un appel système que son bac à sable interdit</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>le processus auxiliaire s’est terminé avec le statut %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>le processus auxiliaire a donné une réponse illisible ou a été arrêté de force</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>le processus auxiliaire a reçu une requête qu’il ne peut pas lire</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>le processus auxiliaire n’a renvoyé aucune image complète</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>la liste d’opcodes du fichier annonce plus d’opcodes que le fichier n’en contient</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>pas un fichier RAW, ou trop court pour en être un</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>l’aperçu intégré ne peut pas être décodé</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>le fichier se termine avant ses données de capteur</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>le fichier ne contient aucune donnée de capteur</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>les données de capteur s’arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>aucune taille d’image</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>données corrompues à la position %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>mémoire insuffisante pour l’encodeur PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>le profil colorimétrique n’a pas pu être incorporé</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>les métadonnées n’ont pas pu être écrites</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>un paquet XMP de %1 MB a été ignoré</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>le fichier de sortie écraserait le fichier d’origine</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>mémoire insuffisante pour appliquer le rendu du film</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>le moteur de film a refusé l’image (code %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>les métadonnées de la photo n’ont pas toutes été conservées : %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>le nom d’un préréglage doit comporter de 1 à 80 caractères</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>un autre préréglage s’appelle déjà « %1 »</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>aucun de vos préréglages ne s’appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>aucun préréglage ne s’appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>« %1 » est un préréglage intégré</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>plus grand qu’un préréglage ne peut l’être (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>pas du texte JSON (%1 à l’octet %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>pas un préréglage de rendu Tintreel (pas de champ « %1 »)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>créé par un Tintreel plus récent (version de préréglage %1 ; celui-ci lit jusqu’à la %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>« %1 » n’est pas un nom de 1 à %2 caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>« %1 » doit être %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>le nom de l’un des 28 films, ou « none »</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>« film », « none » ou un grain de 1 à %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>« picture » ou un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>« none », « 35mm », « 6x6 » ou « 4x5 »</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>photo endommagée : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ηλεκτρονική βοήθεια</translation>
+        <translation>Οδηγός χρήσης</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Διακοπή μετά τις φωτογραφίες που βρίσκονται σε επεξεργασία…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: το JPEG έχει περισσότερες από %1 σαρώσεις</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: το PNG τελειώνει στη μέση των δεδομένων εικόνας του</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: ένα τμήμα του PNG είναι μεγαλύτερο από το αρχείο</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: το τμήμα %1 του PNG είναι κατεστραμμένο (το άθροισμα ελέγχου δεν ταιριάζει)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: ένα πλακίδιο ή μια λωρίδα του TIFF ξεπερνά τα %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: η δομή του TIFF είναι κατεστραμμένη (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: απρόσμενη αποτυχία</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>φάκελος, όχι εικόνα</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>το αρχείο δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>δεν είναι εικόνα ή είναι τύπου που δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>δεν είναι JPEG CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>δεν υπάρχει κατάλογος εικόνας</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για την εικόνα</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για να ξεκινήσει η ανάγνωση</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>τα %1 × %2 pixel ξεπερνούν τα %3 megapixel που επιτρέπονται σε μια εικόνα</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>το αρχείο ξεπερνά τα %1 GiB που επιτρέπονται σε ένα αρχείο RAW</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>απρόσμενη αποτυχία</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>το LibRaw σταμάτησε σε αυτό το αρχείο: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>το LibRaw δεν μπορεί να εμφανίσει αυτό το αρχείο RAW: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>η βοηθητική διεργασία του LibRaw δεν μπορεί να ξεκινήσει: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>η βοηθητική διεργασία χρειάστηκε πάνω από %1 s χρόνου επεξεργαστή</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>η βοηθητική διεργασία έκανε μια κλήση συστήματος που απαγορεύει το απομονωμένο περιβάλλον της</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>η βοηθητική διεργασία τερματίστηκε με κατάσταση %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>η βοηθητική διεργασία έδωσε μη αναγνώσιμη απάντηση ή τερματίστηκε βίαια</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>η βοηθητική διεργασία έλαβε ένα αίτημα που δεν μπορεί να διαβάσει</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>η βοηθητική διεργασία δεν επέστρεψε πλήρη εικόνα</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>η λίστα opcode του αρχείου δηλώνει περισσότερα opcode από όσα περιέχει το αρχείο</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>δεν είναι αρχείο RAW ή είναι πολύ μικρό για να είναι</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>η ενσωματωμένη προεπισκόπηση δεν μπορεί να αποκωδικοποιηθεί</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>το αρχείο τελειώνει πριν από τα δεδομένα αισθητήρα του</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>το αρχείο δεν περιέχει δεδομένα αισθητήρα</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>τα δεδομένα αισθητήρα τελειώνουν πρόωρα</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>δεν υπάρχει μέγεθος εικόνας</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>κατεστραμμένα δεδομένα στη θέση %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για τον κωδικοποιητή PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>δεν ήταν δυνατή η ενσωμάτωση του προφίλ χρωμάτων</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>δεν ήταν δυνατή η εγγραφή των μεταδεδομένων</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>παραλείφθηκε ένα πακέτο XMP μεγέθους %1 MB</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>το αρχείο εξόδου θα αντικαθιστούσε το αρχείο εισόδου</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για την εφαρμογή του στυλ φιλμ</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>η μηχανή φιλμ απέρριψε την εικόνα (κωδικός %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>δεν διατηρήθηκαν όλα τα μεταδεδομένα της φωτογραφίας: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>το όνομα μιας προεπιλογής πρέπει να έχει από 1 έως 80 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>μια άλλη προεπιλογή ονομάζεται ήδη «%1»</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>καμία δική σας προεπιλογή δεν ονομάζεται «%1»</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>καμία προεπιλογή δεν ονομάζεται «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>η «%1» είναι ενσωματωμένη προεπιλογή</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>μεγαλύτερο από όσο μπορεί να είναι μια προεπιλογή (%1 byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>δεν είναι κείμενο JSON (%1 στο byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>δεν είναι αντικείμενο JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>δεν είναι προεπιλογή στυλ του Tintreel (λείπει το πεδίο «%1»)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>δημιουργήθηκε από νεότερη έκδοση του Tintreel (έκδοση προεπιλογής %1· αυτή η έκδοση διαβάζει έως την %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>το «%1» δεν είναι όνομα από 1 έως %2 χαρακτήρες</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>το «%1» πρέπει να είναι %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>ακέραιος αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>το όνομα ενός από τα 28 φιλμ ή «none»</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>«film», «none» ή κόκκος από 1 έως %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>«picture» ή αριθμός από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>«none», «35mm», «6x6» ή «4x5»</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>δεν είναι δυνατή η δημιουργία του φακέλου</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>δεν είναι δυνατή η ανάγνωση: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>δεν είναι δυνατή η εγγραφή: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>κατεστραμμένο: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Guida in linea</translation>
+        <translation>Guida utente</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Vuoi sovrascriverli o saltare quelle foto?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Interruzione dopo le foto in corso…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>impossibile leggere: il JPEG ha più di %1 scansioni</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>impossibile leggere: il PNG termina a metà dei dati dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>impossibile leggere: un blocco PNG è più lungo del file</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>impossibile leggere: il blocco %1 del PNG è danneggiato (la somma di controllo non corrisponde)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>impossibile leggere: una tessera o una striscia TIFF supera %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>impossibile leggere: la struttura del TIFF è danneggiata (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>impossibile leggere: errore imprevisto</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>una cartella, non un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>file non trovato</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>non è un&apos;immagine, o è di un tipo che non può essere letto</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>non è un JPEG CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>nessuna directory dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memoria insufficiente per l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>memoria insufficiente per iniziare a leggerla</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixel superano i %3 megapixel che un&apos;immagine può avere</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>il file supera i %1 GiB che un file RAW può avere</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>errore imprevisto</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw ha interrotto l&apos;elaborazione di questo file: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw non riesce a sviluppare questo file RAW: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>impossibile avviare il processo ausiliario di LibRaw: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>il processo ausiliario ha usato più di %1 s di tempo del processore</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>il processo ausiliario ha eseguito una chiamata di sistema vietata dalla sua sandbox</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>il processo ausiliario è terminato con lo stato %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>il processo ausiliario ha dato una risposta illeggibile o è stato terminato</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>il processo ausiliario ha ricevuto una richiesta che non riesce a leggere</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>il processo ausiliario non ha restituito un&apos;immagine completa</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>l&apos;elenco di opcode del file annuncia più opcode di quanti il file ne contenga</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>non è un file RAW, o è troppo corto per esserlo</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>l&apos;anteprima incorporata non può essere decodificata</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>il file termina prima dei dati del sensore</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>il file non contiene dati del sensore</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>i dati del sensore terminano troppo presto</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>nessuna dimensione dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>dati danneggiati alla posizione %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>memoria insufficiente per il codificatore PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>non è stato possibile incorporare il profilo colore</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>non è stato possibile scrivere i metadati</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>un pacchetto XMP di %1 MB è stato ignorato</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>il file di uscita sovrascriverebbe quello di partenza</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>memoria insufficiente per applicare l&apos;aspetto della pellicola</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>il motore della pellicola ha rifiutato l&apos;immagine (codice %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>non tutti i metadati della foto sono stati mantenuti: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>il nome di un preset deve contenere da 1 a 80 caratteri</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>un altro preset si chiama già &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>nessuno dei tuoi preset si chiama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>nessun preset si chiama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; è un preset integrato</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>più grande di quanto possa essere un preset (%1 byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>non è testo JSON (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>non è un preset di aspetto di Tintreel (manca il campo &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>creato da una versione più recente di Tintreel (versione del preset %1; questa legge fino alla %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; non è un nome da 1 a %2 caratteri</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; deve essere %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>il nome di una delle 28 pellicole, o &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; o una grana da 1 a %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; o un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; o &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>non è possibile creare la cartella</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>impossibile scrivere: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>foto danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

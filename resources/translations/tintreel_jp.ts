@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>オンラインヘルプ</translation>
+        <translation>ユーザーガイド</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>処理中の写真が終わり次第停止します…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>読み込めません: JPEG のスキャン数が %1 を超えています</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>読み込めません: PNG が画像データの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>読み込めません: PNG のチャンクがファイルより長くなっています</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>読み込めません: PNG の %1 チャンクが破損しています（チェックサムが一致しません）</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>読み込めません: TIFF のタイルまたはストリップが %1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>読み込めません: TIFF の構造が破損しています（%1）</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>読み込めません: 予期しないエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>画像ではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>画像ではないか、読み込めない種類のファイルです</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>CMYK の JPEG ではありません</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>画像ディレクトリがありません</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>画像に必要なメモリが足りません</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>読み込みを開始するためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 ピクセルは、画像の上限である %3 メガピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>ファイルが RAW ファイルの上限である %1 GiB を超えています</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>予期しないエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw がこのファイルの処理中に停止しました: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw はこの RAW ファイルを現像できません: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaw のヘルパープロセスを起動できません: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>ヘルパープロセスのプロセッサー時間が %1 秒を超えました</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>ヘルパープロセスが、サンドボックスで禁止されているシステムコールを実行しました</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>ヘルパープロセスがステータス %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>ヘルパープロセスの応答を読み取れないか、プロセスが強制終了されました</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>ヘルパープロセスが、読み取れない要求を受け取りました</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>ヘルパープロセスから完全な画像が返されませんでした</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>ファイルのオペコードリストが、ファイル内の実際の数より多くのオペコードを示しています</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>RAW ファイルではないか、RAW ファイルとしては短すぎます</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>埋め込みプレビューをデコードできません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>センサーデータの前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>ファイルにセンサーデータがありません</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>センサーデータが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>画像サイズがありません</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>位置 %1 でデータが破損しています</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>PNG エンコーダーに必要なメモリが足りません</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>カラープロファイルを埋め込めませんでした</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>メタデータを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>%1 MB の XMP パケットをスキップしました</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>出力ファイルが入力ファイルを上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>フィルムの仕上がりを適用するためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>フィルムエンジンが画像を受け付けませんでした（コード %1）</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>写真のメタデータの一部を保持できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>プリセット名は 1～80 文字にする必要があります</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>「%1」という名前のプリセットがすでにあります</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>「%1」という名前の自作プリセットはありません</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>「%1」という名前のプリセットはありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>「%1」は組み込みプリセットです</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>プリセットとして大きすぎます（%1 バイト）</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>JSON テキストではありません（%2 バイト目: %1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>Tintreel の仕上がりプリセットではありません（「%1」項目がありません）</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>新しいバージョンの Tintreel で作成されています（プリセットのバージョン %1、このバージョンが読めるのは %2 まで）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>「%1」が 1～%2 文字の名前ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>「%1」には %2を指定してください</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1～%2 の整数</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>28 種類のフィルムのいずれかの名前、または「none」</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>「film」、「none」、または 1～%1 の粒子</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>「picture」、または %1～%2 の数値</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>「none」、「35mm」、「6x6」、「4x5」のいずれか</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>破損しています: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Hjelp på nett</translation>
+        <translation>Brukerveiledning</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Vil du overskrive dem eller hoppe over disse bildene?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Stopper etter bildene som er under behandling…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>kan ikke leses: JPEG-filen har mer enn %1 skanninger</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>kan ikke leses: PNG-filen slutter midt i bildedataene</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>kan ikke leses: en PNG-chunk er lengre enn filen</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>kan ikke leses: PNG-filens %1-chunk er skadet (kontrollsummen stemmer ikke)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>kan ikke leses: en TIFF-flis eller -stripe er større enn %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>kan ikke leses: TIFF-strukturen er skadet (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>kan ikke leses: uventet feil</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>en mappe, ikke et bilde</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>filen ble ikke funnet</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen er tom</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>ikke et bilde, eller av en type som ikke kan leses</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>ikke en CMYK-JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>ingen bildekatalog</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>ikke nok minne til bildet</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>ikke nok minne til å begynne å lese det</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 piksler er mer enn de %3 megapikslene et bilde kan ha</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>filen er større enn de %1 GiB en RAW-fil kan ha</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>uventet feil</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw stoppet på denne filen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw kan ikke fremkalle denne RAW-filen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>hjelpeprosessen til LibRaw kan ikke startes: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>hjelpeprosessen brukte mer enn %1 s prosessortid</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>hjelpeprosessen gjorde et systemkall som sandkassen dens forbyr</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>hjelpeprosessen avsluttet med status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>hjelpeprosessen ga et uleselig svar eller ble drept</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>hjelpeprosessen fikk en forespørsel den ikke kan lese</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>hjelpeprosessen leverte ikke noe fullstendig bilde</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>filens opcode-liste oppgir flere opcoder enn filen inneholder</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>ikke en RAW-fil, eller for kort til å være en</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>den innebygde forhåndsvisningen kan ikke dekodes</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan ikke leses</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>filen slutter før sensordataene</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>filen inneholder ingen sensordata</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>sensordataene slutter for tidlig</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>ingen bildestørrelse</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>data skadet ved posisjon %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>ikke nok minne til PNG-koderen</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>fargeprofilen kunne ikke bygges inn</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>metadataene kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>en XMP-pakke på %1 MB ble hoppet over</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>utdatafilen ville overskrive inndatafilen</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>ikke nok minne til å bruke filmlooken</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>filmmotoren avviste bildet (kode %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>ikke alle bildets metadata ble beholdt: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>navnet på en forhåndsinnstilling må ha 1 til 80 tegn</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>en annen forhåndsinnstilling heter allerede «%1»</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>ingen av dine egne forhåndsinnstillinger heter «%1»</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>ingen forhåndsinnstilling heter «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>«%1» er en innebygd forhåndsinnstilling</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>større enn en forhåndsinnstilling kan være (%1 byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>ikke JSON-tekst (%1 ved byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>ikke et JSON-objekt</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>ikke en Tintreel-lookforhåndsinnstilling (feltet «%1» mangler)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>laget av en nyere versjon av Tintreel (forhåndsinnstillingsversjon %1; denne leser opp til %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>«%1» er ikke et navn på 1 til %2 tegn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>«%1» må være %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>et heltall fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>navnet på en av de 28 filmene, eller «none»</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>«film», «none» eller et korn fra 1 til %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>«picture» eller et tall fra %1 til %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>«none», «35mm», «6x6» eller «4x5»</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan ikke opprettes</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>skadet: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ajuda online</translation>
+        <translation>Guia do usuário</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Substituí-los ou ignorar essas fotos?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Parando após as fotos em andamento…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>não foi possível ler: o JPEG tem mais de %1 varreduras</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>não foi possível ler: o PNG termina no meio dos dados da imagem</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>não foi possível ler: um bloco PNG é mais longo que o arquivo</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>não foi possível ler: o bloco %1 do PNG está danificado (a soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>não foi possível ler: um bloco ou faixa do TIFF é maior que %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>não foi possível ler: a estrutura do TIFF está danificada (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>não foi possível ler: falha inesperada</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>uma pasta, não uma imagem</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>não é uma imagem, ou é de um tipo que não pode ser lido</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>não é um JPEG CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>nenhum diretório de imagem</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memória insuficiente para a imagem</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>memória insuficiente para começar a lê-la</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixels excedem os %3 megapixels que uma imagem pode ter</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>o arquivo excede os %1 GiB que um arquivo RAW pode ter</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>falha inesperada</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>o LibRaw parou neste arquivo: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>o LibRaw não consegue revelar este arquivo RAW: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>não foi possível iniciar o processo auxiliar do LibRaw: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>o processo auxiliar usou mais de %1 s de tempo de processador</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>o processo auxiliar fez uma chamada de sistema proibida pela sua sandbox</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>o processo auxiliar terminou com o status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>o processo auxiliar deu uma resposta ilegível ou foi encerrado à força</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>o processo auxiliar recebeu uma solicitação que não consegue ler</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>o processo auxiliar não devolveu uma imagem completa</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>a lista de opcodes do arquivo anuncia mais opcodes do que o arquivo contém</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>não é um arquivo RAW, ou é curto demais para ser um</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>a visualização incorporada não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>o arquivo termina antes dos dados do sensor</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>o arquivo não contém dados do sensor</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>os dados do sensor terminam antes do esperado</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>sem tamanho de imagem</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>dados corrompidos na posição %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>memória insuficiente para o codificador PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>não foi possível incorporar o perfil de cor</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>não foi possível gravar os metadados</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>um pacote XMP de %1 MB foi ignorado</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>o arquivo de saída substituiria o de entrada</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>memória insuficiente para aplicar o visual do filme</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>o mecanismo de filme recusou a imagem (código %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>nem todos os metadados da foto foram mantidos: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>o nome de uma predefinição deve ter de 1 a 80 caracteres</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>já existe outra predefinição chamada &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>nenhuma predefinição sua se chama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>nenhuma predefinição se chama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; é uma predefinição integrada</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>maior do que uma predefinição pode ser (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>não é texto JSON (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>não é uma predefinição de visual do Tintreel (sem o campo &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>criada por uma versão mais recente do Tintreel (versão da predefinição %1; esta lê até a %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; não é um nome de 1 a %2 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; deve ser %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>o nome de um dos 28 filmes, ou &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; ou uma granulação de 1 a %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; ou um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; ou &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>não foi possível gravar: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>foto danificada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

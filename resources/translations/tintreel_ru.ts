@@ -713,4 +713,271 @@
         <translation>Остановка после обработки текущих фотографий…</translation>
     </message>
 </context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>чтение невозможно: в JPEG больше %1 сканов</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>чтение невозможно: PNG обрывается посреди данных изображения</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>чтение невозможно: блок PNG длиннее самого файла</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>чтение невозможно: блок %1 в PNG повреждён (контрольная сумма не совпадает)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>чтение невозможно: тайл или полоса TIFF больше %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>чтение невозможно: структура TIFF повреждена (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>чтение невозможно: непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>это папка, а не изображение</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>файл не найден</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>это не изображение, или его тип не поддерживается для чтения</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>это не JPEG в CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>нет каталога изображения</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>недостаточно памяти для изображения</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>недостаточно памяти, чтобы начать чтение</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>размер %1 × %2 пикс. превышает допустимые для изображения %3 Мпикс.</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>файл больше допустимых для RAW-файла %1 GiB</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw прервала обработку этого файла: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw не может проявить этот RAW-файл: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>не удаётся запустить вспомогательный процесс LibRaw: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>вспомогательный процесс израсходовал более %1 с процессорного времени</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>вспомогательный процесс сделал системный вызов, запрещённый его песочницей</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>вспомогательный процесс завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>вспомогательный процесс дал нечитаемый ответ или был принудительно завершён</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>вспомогательный процесс получил запрос, который не может прочитать</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>вспомогательный процесс не вернул полного изображения</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>список опкодов файла объявляет больше опкодов, чем есть в файле</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>это не RAW-файл, или он слишком короткий для RAW-файла</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>встроенное превью не удаётся декодировать</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>файл заканчивается раньше данных сенсора</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>в файле нет данных сенсора</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>данные сенсора обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>не указан размер изображения</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>данные повреждены в позиции %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>недостаточно памяти для кодировщика PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>не удалось встроить цветовой профиль</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>не удалось записать метаданные</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>пропущен пакет XMP размером %1 MB</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>выходной файл перезаписал бы исходный</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>недостаточно памяти, чтобы применить стиль плёнки</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>движок плёнки отклонил изображение (код %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>не все метаданные фотографии удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>имя пресета должно содержать от 1 до 80 символов</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>другой пресет уже называется «%1»</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>среди ваших пресетов нет пресета «%1»</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>нет пресета с именем «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>«%1» — встроенный пресет</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>больше допустимого размера пресета (%1 байт)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>это не текст JSON (%1, байт %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>это не объект JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>это не пресет стиля Tintreel (нет поля «%1»)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>создан более новой версией Tintreel (версия пресета %1; эта версия читает до %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>«%1» — не имя длиной от 1 до %2 символов</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>в поле «%1» ожидается %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>название одной из 28 плёнок или «none»</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>«film», «none» или зерно от 1 до %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>«picture» или число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>«none», «35mm», «6x6» или «4x5»</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>чтение невозможно: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>запись невозможна: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>файл повреждён: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
 </TS>

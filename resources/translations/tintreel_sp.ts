@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ayuda en línea</translation>
+        <translation>Guía del usuario</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Deteniendo después de las fotos en curso…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>no se puede leer: el JPEG tiene más de %1 escaneos</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>no se puede leer: el PNG termina en mitad de sus datos de imagen</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>no se puede leer: un bloque PNG es más largo que el archivo</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>no se puede leer: el bloque %1 del PNG está dañado (su suma de comprobación no coincide)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>no se puede leer: un mosaico o una franja TIFF supera los %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>no se puede leer: la estructura TIFF está dañada (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>no se puede leer: error inesperado</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>una carpeta, no una imagen</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>no se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>no es una imagen, o es de un tipo que no se puede leer</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>no es un JPEG CMYK</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>no hay directorio de imagen</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>no hay memoria suficiente para empezar a leerla</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 píxeles superan los %3 megapíxeles que puede tener una imagen</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>el archivo supera los %1 GiB que puede tener un archivo RAW</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>error inesperado</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw se detuvo con este archivo: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw no puede revelar este archivo RAW: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>no se puede iniciar el proceso auxiliar de LibRaw: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>el proceso auxiliar consumió más de %1 s de tiempo de procesador</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>el proceso auxiliar hizo una llamada al sistema que su entorno aislado prohíbe</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>el proceso auxiliar terminó con el estado %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>el proceso auxiliar dio una respuesta ilegible o se forzó su cierre</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>el proceso auxiliar recibió una solicitud que no puede leer</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>el proceso auxiliar no devolvió ninguna imagen completa</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>la lista de opcodes del archivo anuncia más opcodes de los que contiene el archivo</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>no es un archivo RAW, o es demasiado corto para serlo</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>no se puede descodificar la vista previa incrustada</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>el archivo termina antes de sus datos del sensor</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>el archivo no contiene datos del sensor</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>los datos del sensor terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>no hay tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>datos dañados en la posición %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>no hay memoria suficiente para el codificador PNG</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>no se pudo incrustar el perfil de color</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>no se pudieron escribir los metadatos</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>se omitió un paquete XMP de %1 MB</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>el archivo de salida sobrescribiría el de entrada</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>no hay memoria suficiente para aplicar el aspecto de película</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>el motor de película rechazó la imagen (código %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>no se han conservado todos los metadatos de la foto: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>el nombre de un preajuste debe tener entre 1 y 80 caracteres</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>ya hay otro preajuste llamado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>ninguno de sus preajustes se llama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>ningún preajuste se llama &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; es un preajuste integrado</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>mayor de lo que puede ser un preajuste (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>no es texto JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>no es un preajuste de aspecto de Tintreel (no tiene el campo &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>creado por una versión más reciente de Tintreel (versión del preajuste %1; esta lee hasta la %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot; no es un nombre de 1 a %2 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; debe ser %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>el nombre de una de las 28 películas, o &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; o un grano de 1 a %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; o un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; o &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>foto dañada: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Onlinehjälp</translation>
+        <translation>Användarhandbok</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@ Vill du skriva över dem eller hoppa över de fotona?</translation>
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>Stoppar efter fotona som bearbetas…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>kan inte läsas: JPEG-filen har fler än %1 skanningar</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>kan inte läsas: PNG-filen tar slut mitt i bilddata</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>kan inte läsas: ett PNG-block är längre än filen</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>kan inte läsas: PNG-filens %1-block är skadat (kontrollsumman stämmer inte)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>kan inte läsas: en TIFF-ruta eller -remsa är större än %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>kan inte läsas: TIFF-strukturen är skadad (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>kan inte läsas: oväntat fel</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>en mapp, inte en bild</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>filen hittades inte</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen är tom</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>inte en bild, eller av en typ som inte kan läsas</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>inte en CMYK-JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>ingen bildkatalog</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>inte tillräckligt med minne för bilden</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>inte tillräckligt med minne för att börja läsa den</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 pixlar är mer än de %3 megapixlar en bild får ha</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>filen är större än de %1 GiB en RAW-fil får ha</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>oväntat fel</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw stannade på den här filen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw kan inte framkalla den här RAW-filen: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaws hjälpprocess kan inte startas: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>hjälpprocessen använde mer än %1 s processortid</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>hjälpprocessen gjorde ett systemanrop som dess sandlåda förbjuder</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>hjälpprocessen avslutades med status %1</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>hjälpprocessen gav ett oläsbart svar eller dödades</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>hjälpprocessen fick en begäran som den inte kan läsa</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>hjälpprocessen lämnade inte tillbaka någon fullständig bild</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>filens opcode-lista anger fler opcodes än filen innehåller</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>inte en RAW-fil, eller för kort för att vara en</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>den inbäddade förhandsvisningen kan inte avkodas</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>filen tar slut före sina sensordata</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>filen innehåller inga sensordata</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>sensordata tar slut för tidigt</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>ingen bildstorlek</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>data skadade vid position %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>inte tillräckligt med minne för PNG-kodaren</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>färgprofilen kunde inte bäddas in</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>metadata kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>ett XMP-paket på %1 MB hoppades över</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>utdatafilen skulle skriva över indatafilen</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>inte tillräckligt med minne för att tillämpa filmlooken</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>filmmotorn avvisade bilden (kod %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>inte all metadata i fotot kunde behållas: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>en förinställnings namn ska ha 1 till 80 tecken</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>en annan förinställning heter redan ”%1”</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>ingen av dina egna förinställningar heter ”%1”</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>ingen förinställning heter ”%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>”%1” är en inbyggd förinställning</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>större än en förinställning får vara (%1 byte)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>inte JSON-text (%1 vid byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>inte ett JSON-objekt</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>inte en lookförinställning från Tintreel (fältet ”%1” saknas)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>skapad av en nyare version av Tintreel (förinställningsversion %1; den här versionen läser upp till %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>”%1” är inte ett namn på 1 till %2 tecken</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>”%1” måste vara %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>ett heltal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>namnet på en av de 28 filmerna, eller ”none”</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>”film”, ”none” eller ett korn från 1 till %1</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>”picture” eller ett tal från %1 till %2</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>”none”, ”35mm”, ”6x6” eller ”4x5”</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan inte skapas</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>kan inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>skadad: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Çevrimiçi Yardım</translation>
+        <translation>Kullanıcı Kılavuzu</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -711,6 +711,273 @@
     <message>
         <source>IDS_BATCH_STOPPING</source>
         <translation>İşlenmekte olan fotoğraflar bitince durdurulacak…</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>okunamıyor: JPEG %1 taramadan fazlasını içeriyor</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>okunamıyor: PNG, görüntü verilerinin ortasında bitiyor</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>okunamıyor: bir PNG parçası dosyadan daha uzun</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>okunamıyor: PNG&apos;nin %1 parçası hasarlı (sağlama toplamı tutmuyor)</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>okunamıyor: bir TIFF döşemesi veya şeridi %1 MB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>okunamıyor: TIFF yapısı hasarlı (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>okunamıyor: beklenmeyen hata</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>bir klasör, resim değil</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>dosya bulunamadı</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>dosya boş</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>resim değil veya okunamayan bir türde</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>CMYK JPEG değil</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>resim dizini yok</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>resim için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>okumaya başlamak için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 piksel, bir resmin sahip olabileceği %3 megapikselden fazla</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>dosya, bir RAW dosyası için izin verilen %1 GiB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>beklenmeyen hata</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw bu dosyada durdu: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw bu RAW dosyasını işleyemiyor: %1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaw&apos;ın yardımcı süreci başlatılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>yardımcı süreç %1 saniyeden fazla işlemci zamanı kullandı</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>yardımcı süreç, korumalı alanının yasakladığı bir sistem çağrısı yaptı</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>yardımcı süreç %1 durumuyla sona erdi</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>yardımcı süreç okunamayan bir yanıt verdi veya zorla sonlandırıldı</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>yardımcı süreç okuyamadığı bir istek aldı</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>yardımcı süreç eksiksiz bir resim döndürmedi</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>dosyanın opcode listesi, dosyada bulunandan daha fazla opcode bildiriyor</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>RAW dosyası değil veya RAW dosyası olamayacak kadar kısa</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>gömülü önizlemenin kodu çözülemiyor</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>dosya, sensör verilerinden önce bitiyor</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>dosyada sensör verisi yok</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>sensör verileri erken bitiyor</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>resim boyutu yok</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>%1 konumunda veriler bozuk</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>PNG kodlayıcı için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>renk profili gömülemedi</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>meta veriler yazılamadı</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>%1 MB boyutunda bir XMP paketi atlandı</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>çıktı dosyası girdi dosyasının üzerine yazacaktı</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>film görünümünü uygulamak için yeterli bellek yok</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>film motoru resmi reddetti (kod %1)</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>fotoğrafın tüm meta verileri korunamadı: %1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>hazır ayar adı 1 ile 80 karakter arasında olmalıdır</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; adlı başka bir hazır ayar zaten var</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>kendi hazır ayarlarınız arasında &quot;%1&quot; adlı bir ayar yok</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; adlı bir hazır ayar yok</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>&quot;%1&quot; yerleşik bir hazır ayardır</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>bir hazır ayarın olabileceğinden büyük (%1 bayt)</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>JSON metni değil (bayt %2: %1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>Tintreel görünüm hazır ayarı değil (&quot;%1&quot; alanı yok)</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>daha yeni bir Tintreel sürümüyle oluşturulmuş (hazır ayar sürümü %1; bu sürüm en fazla %2 sürümünü okuyabilir)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>&quot;%1&quot;, 1 ile %2 karakter arasında bir ad değil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; değeri %2 olmalıdır</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 ile %2 arasında bir tam sayı</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>28 filmden birinin adı veya &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>&quot;film&quot;, &quot;none&quot; veya 1 ile %1 arasında bir gren</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>&quot;picture&quot; veya %1 ile %2 arasında bir sayı</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>&quot;none&quot;, &quot;35mm&quot;, &quot;6x6&quot; veya &quot;4x5&quot;</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>klasör oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>yazılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>hasarlı: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -713,4 +713,271 @@
         <translation>將在處理中的相片完成後停止…</translation>
     </message>
 </context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>cannot read: the JPEG has more than %1 scans</source>
+        <translation>無法讀取：JPEG 的掃描次數超過 %1 次</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG ends inside its image data</source>
+        <translation>無法讀取：PNG 在影像資料中途結束</translation>
+    </message>
+    <message>
+        <source>cannot read: a PNG chunk is longer than the file</source>
+        <translation>無法讀取：某個 PNG 區塊比檔案還長</translation>
+    </message>
+    <message>
+        <source>cannot read: the PNG&apos;s %1 chunk is damaged (its checksum does not match)</source>
+        <translation>無法讀取：PNG 的 %1 區塊已損毀（檢查碼不符）</translation>
+    </message>
+    <message>
+        <source>cannot read: a TIFF tile or strip is larger than %1 MB</source>
+        <translation>無法讀取：某個 TIFF 圖塊或條帶大於 %1 MB</translation>
+    </message>
+    <message>
+        <source>cannot read: the TIFF structure is damaged (%1)</source>
+        <translation>無法讀取：TIFF 結構已損毀（%1）</translation>
+    </message>
+    <message>
+        <source>cannot read: unexpected failure</source>
+        <translation>無法讀取：發生非預期的錯誤</translation>
+    </message>
+    <message>
+        <source>a folder, not a picture</source>
+        <translation>這是資料夾，不是影像</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>找不到檔案</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
+    <message>
+        <source>not a picture, or of a type that cannot be read</source>
+        <translation>不是影像，或屬於無法讀取的類型</translation>
+    </message>
+    <message>
+        <source>not a CMYK JPEG</source>
+        <translation>不是 CMYK JPEG</translation>
+    </message>
+    <message>
+        <source>no picture directory</source>
+        <translation>沒有影像目錄</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>記憶體不足，無法容納影像</translation>
+    </message>
+    <message>
+        <source>not enough memory to start reading it</source>
+        <translation>記憶體不足，無法開始讀取</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels a picture may have</source>
+        <translation>%1 × %2 像素超過影像允許的 %3 百萬像素</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 GiB a RAW file may have</source>
+        <translation>檔案大於 RAW 檔允許的 %1 GiB</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>發生非預期的錯誤</translation>
+    </message>
+    <message>
+        <source>LibRaw stopped on this file: %1</source>
+        <translation>LibRaw 處理此檔案時中止：%1</translation>
+    </message>
+    <message>
+        <source>LibRaw cannot develop this RAW file: %1</source>
+        <translation>LibRaw 無法顯影此 RAW 檔：%1</translation>
+    </message>
+    <message>
+        <source>LibRaw&apos;s helper process cannot start: %1</source>
+        <translation>LibRaw 的輔助程序無法啟動：%1</translation>
+    </message>
+    <message>
+        <source>it took more than %1 s of processor time</source>
+        <translation>輔助程序使用的處理器時間超過 %1 秒</translation>
+    </message>
+    <message>
+        <source>it made a system call its sandbox forbids</source>
+        <translation>輔助程序進行了其沙箱禁止的系統呼叫</translation>
+    </message>
+    <message>
+        <source>its helper process ended with status %1</source>
+        <translation>輔助程序以狀態 %1 結束</translation>
+    </message>
+    <message>
+        <source>its helper process gave an unreadable answer or was killed</source>
+        <translation>輔助程序傳回無法讀取的回應，或已被強制終止</translation>
+    </message>
+    <message>
+        <source>its helper process got a request it cannot read</source>
+        <translation>輔助程序收到它無法讀取的要求</translation>
+    </message>
+    <message>
+        <source>its helper process handed back no complete picture</source>
+        <translation>輔助程序未傳回完整的影像</translation>
+    </message>
+    <message>
+        <source>its opcode list announces more opcodes than the file holds</source>
+        <translation>檔案的 opcode 清單宣告的 opcode 數量多於檔案實際所含</translation>
+    </message>
+    <message>
+        <source>not a RAW file, or too short to be one</source>
+        <translation>不是 RAW 檔，或太短，不可能是 RAW 檔</translation>
+    </message>
+    <message>
+        <source>the embedded preview cannot be decoded</source>
+        <translation>無法解碼內嵌的預覽影像</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the file ends before its sensor data</source>
+        <translation>檔案在感光元件資料之前就已結束</translation>
+    </message>
+    <message>
+        <source>the file holds no sensor data</source>
+        <translation>檔案不含感光元件資料</translation>
+    </message>
+    <message>
+        <source>the sensor data ends early</source>
+        <translation>感光元件資料提前結束</translation>
+    </message>
+    <message>
+        <source>no picture size</source>
+        <translation>沒有影像尺寸</translation>
+    </message>
+    <message>
+        <source>data corrupted at %1</source>
+        <translation>資料在位置 %1 處損毀</translation>
+    </message>
+    <message>
+        <source>not enough memory for the PNG encoder</source>
+        <translation>記憶體不足，無法執行 PNG 編碼器</translation>
+    </message>
+    <message>
+        <source>the colour profile could not be embedded</source>
+        <translation>無法內嵌色彩描述檔</translation>
+    </message>
+    <message>
+        <source>the metadata could not be written</source>
+        <translation>無法寫入中繼資料</translation>
+    </message>
+    <message>
+        <source>an XMP packet of %1 MB was skipped</source>
+        <translation>已略過一個 %1 MB 的 XMP 封包</translation>
+    </message>
+    <message>
+        <source>the output would overwrite the input</source>
+        <translation>輸出檔案會覆寫輸入檔案</translation>
+    </message>
+    <message>
+        <source>not enough memory to apply the film look</source>
+        <translation>記憶體不足，無法套用底片效果</translation>
+    </message>
+    <message>
+        <source>the film engine refused the picture (code %1)</source>
+        <translation>底片引擎拒絕了該影像（代碼 %1）</translation>
+    </message>
+    <message>
+        <source>not all of the photo&apos;s metadata was kept: %1</source>
+        <translation>未能保留相片的全部中繼資料：%1</translation>
+    </message>
+    <message>
+        <source>a preset&apos;s name has 1 to 80 characters</source>
+        <translation>預設集名稱須為 1 到 80 個字元</translation>
+    </message>
+    <message>
+        <source>another preset is named &quot;%1&quot;</source>
+        <translation>已有另一個預設集名為「%1」</translation>
+    </message>
+    <message>
+        <source>no preset of your own is named &quot;%1&quot;</source>
+        <translation>您自己的預設集中沒有名為「%1」的預設集</translation>
+    </message>
+    <message>
+        <source>no preset is named &quot;%1&quot;</source>
+        <translation>沒有名為「%1」的預設集</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a built-in preset</source>
+        <translation>「%1」是內建預設集</translation>
+    </message>
+    <message>
+        <source>larger than a preset can be (%1 bytes)</source>
+        <translation>超過預設集允許的大小（%1 位元組）</translation>
+    </message>
+    <message>
+        <source>not JSON text (%1 at byte %2)</source>
+        <translation>不是 JSON 文字（第 %2 位元組：%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 物件</translation>
+    </message>
+    <message>
+        <source>not a Tintreel look preset (no &quot;%1&quot; version)</source>
+        <translation>不是 Tintreel 效果預設集（沒有「%1」欄位）</translation>
+    </message>
+    <message>
+        <source>made by a newer Tintreel (preset version %1; this one reads up to %2)</source>
+        <translation>由較新版本的 Tintreel 建立（預設集版本 %1；此版本最高只能讀取 %2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a name of 1 to %2 characters</source>
+        <translation>「%1」不是 1 到 %2 個字元的名稱</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>「%1」應為 %2</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之間的整數</translation>
+    </message>
+    <message>
+        <source>the name of one of the 28 films, or none</source>
+        <translation>28 種底片之一的名稱，或「none」</translation>
+    </message>
+    <message>
+        <source>film, none or a grain from 1 to %1</source>
+        <translation>「film」、「none」或 1 到 %1 之間的顆粒</translation>
+    </message>
+    <message>
+        <source>picture or a number from %1 to %2</source>
+        <translation>「picture」或 %1 到 %2 之間的數字</translation>
+    </message>
+    <message>
+        <source>none, 35mm, 6x6 or 4x5</source>
+        <translation>「none」、「35mm」、「6x6」或「4x5」</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>無法建立資料夾</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>無法寫入：%1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>已損毀：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
 </TS>
