@@ -110,8 +110,11 @@ QVector<Quote> quotesOf(const QString &html)
     QVector<Quote> quotes;
     for (auto match = quote.globalMatch(html); match.hasNext();) {
         const auto found = match.next();
-        quotes.append({ found.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts),
-                        plainText(found.captured(3)) });
+        // "E&xit" may stand as it is or as "E&amp;xit" in the attribute.
+        const QString keys
+            = QString(found.captured(2)).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        quotes.append(
+            { keys.split(QLatin1Char(' '), Qt::SkipEmptyParts), plainText(found.captured(3)) });
     }
     return quotes;
 }

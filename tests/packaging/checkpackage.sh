@@ -18,7 +18,9 @@ for expected in /usr/bin/tintreel /usr/bin/tintreel-cli /usr/libexec/tintreel/ti
     /usr/share/metainfo/com.velmora.Tintreel.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/com.velmora.Tintreel.svg \
     /usr/share/icons/hicolor/256x256/apps/com.velmora.Tintreel.png \
-    /usr/share/tintreel/help/guide.html /usr/share/doc/tintreel/copyright \
+    /usr/share/tintreel/help/guide.html /usr/share/tintreel/help/de/guide.html \
+    /usr/share/tintreel/help/zh_TW/faq.html /usr/share/tintreel/help/images/jp/batch.jpg \
+    /usr/share/doc/tintreel/copyright \
     /usr/share/doc/tintreel/changelog.gz /usr/share/man/man1/tintreel-cli.1.gz; do
     grep -qxF "$expected" <<< "$files" || { echo "missing: $expected"; fail=1; }
 done
