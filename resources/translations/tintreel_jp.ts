@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>IDS_BEFORE_AFTER</source>
-        <translation>補正前 / 補正後</translation>
+        <translation>処理前 / 処理後</translation>
     </message>
     <message>
         <source>IDS_HELP</source>

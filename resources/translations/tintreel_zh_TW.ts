@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>IDS_ORIGINAL</source>
-        <translation>原始</translation>
+        <translation>原圖</translation>
     </message>
     <message>
         <source>IDS_COLOR_POSITIVE_FILM</source>

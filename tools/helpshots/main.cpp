@@ -180,6 +180,9 @@ int main(int argc, char **argv)
             start->click();
         auto *progress = dialog->findChild<QProgressBar *>(QStringLiteral("batchProgress"));
         waitUntil([&] { return progress && progress->value() * 3 >= progress->maximum(); });
+        // A window manager grows the dialog to its contents; the offscreen platform does not.
+        dialog->adjustSize();
+        settle(200);
         allWritten &= savePicture(windowWithDialog(window, *dialog), folder.filePath("batch.jpg"));
         waitUntil([&] { return progress && progress->value() >= progress->maximum(); });
         dialog->close();
