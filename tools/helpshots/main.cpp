@@ -181,7 +181,7 @@ int main(int argc, char **argv)
         auto *progress = dialog->findChild<QProgressBar *>(QStringLiteral("batchProgress"));
         waitUntil([&] { return progress && progress->value() * 3 >= progress->maximum(); });
         // A window manager grows the dialog to its contents; the offscreen platform does not.
-        dialog->adjustSize();
+        dialog->resize(dialog->sizeHint().expandedTo(dialog->size()));
         settle(200);
         allWritten &= savePicture(windowWithDialog(window, *dialog), folder.filePath("batch.jpg"));
         waitUntil([&] { return progress && progress->value() >= progress->maximum(); });
