@@ -7,7 +7,8 @@
 // Before those, the film previews of every film beside the engine's run: made alone, and made
 // after a change in the panel while the look's own run goes, with the longest block then; and
 // the work of each move of the split view's divider; and Save As of the picture as PNG from the
-// window's save queue, beside writing it on the interface thread.
+// window's save queue, beside writing it on the interface thread; and Save As to JPEG beside the
+// command-line tool's encode of the same picture.
 //
 //   workspacebench [repetitions] [RAW file]
 
@@ -33,6 +34,7 @@
 #include <QEventLoop>
 #include <QImageReader>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtPlugin>
 
@@ -240,6 +242,44 @@ double selectToScreen(IQEditingFrame &frame, int row, int other, int repetitions
     return median(times);
 }
 
+struct ZoomWork
+{
+    double step; // a zoom step at about 1.5, to the repainted views
+    double scroll; // a scroll by 64 pixels at that scale, to the repainted views
+};
+
+// The interface thread's work of zoom steps between 1.2 and 1.44 of the photo in `row`, and of
+// scrolling at 1.44: each timed to the views repainted.
+ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
+{
+    frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"))->setCurrentRow(row);
+    frame.zoomActual();
+    frame.zoomIn();
+    QCoreApplication::processEvents();
+    std::vector<double> steps, scrolls;
+    QScrollBar *bar
+        = frame.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->horizontalScrollBar();
+    for (int i = 0; i < repetitions; ++i) {
+        steps.push_back(milliseconds([&] {
+            frame.zoomIn();
+            QCoreApplication::processEvents();
+        }));
+        scrolls.push_back(milliseconds([&] {
+            bar->setValue(bar->value() + (i % 2 ? -64 : 64));
+            QCoreApplication::processEvents();
+        }));
+        steps.push_back(milliseconds([&] {
+            frame.zoomOut();
+            QCoreApplication::processEvents();
+        }));
+        frame.zoomIn(); // back to 1.2 and on, as a zoom out lands at 0.8 of the scale
+        frame.zoomOut();
+        QCoreApplication::processEvents();
+    }
+    frame.zoomFit();
+    return { median(steps), median(scrolls) };
+}
+
 double decodeAlone(const QString &path, int repetitions)
 {
     return medianMilliseconds(repetitions, [&] {
@@ -312,14 +352,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
     const QString small = dir.filePath(QStringLiteral("small.jpg"));
+    const QString sixMegapixels = dir.filePath(QStringLiteral("six.jpg"));
     if (!benchImage(bgr).save(photo, "JPEG", 92)
-        || !benchImage(bgr).scaled(600, 400).save(small, "JPEG", 92))
+        || !benchImage(bgr).scaled(600, 400).save(small, "JPEG", 92)
+        || !benchImage(bgr).scaled(3000, 2000).save(sixMegapixels, "JPEG", 92))
         return 1;
 
     IQEditingFrame frame;
     frame.resize(1600, 1000);
     frame.show();
-    QStringList files { photo, small };
+    QStringList files { photo, small, sixMegapixels };
     if (!raw.isEmpty())
         files << raw;
     frame.addFiles(files);
@@ -393,6 +435,28 @@ int main(int argc, char **argv)
            "writing alone");
     report("  longest block of the interface thread", save.longestBlock, written, "writing alone");
 
+    // JPEG at the window's quality: Save As beside the command-line tool's road, which encodes
+    // the engine's three-byte picture as it lies.
+    const QString savedJpeg = dir.filePath(QStringLiteral("saved.jpg"));
+    const QImage asTheToolHasIt = frame.image()->convertToFormat(QImage::Format_BGR888);
+    const double toolEncode = writeAlone(asTheToolHasIt, savedJpeg, repetitions);
+    report("the tool's JPEG encode of the 24 MP picture (three bytes a pixel)", toolEncode, run,
+           "engine run");
+    const SaveRoad jpegSave = saveOffTheInterfaceThread(frame, watch, savedJpeg, repetitions);
+    report("Save As of it to JPEG from the window (goal 1.1 x)", jpegSave.time, toolEncode,
+           "tool's encode");
+    report("  longest block of the interface thread", jpegSave.longestBlock, toolEncode,
+           "tool's encode");
+
+    std::printf("\n");
+    const ZoomWork six = zoomAndScroll(frame, 2, repetitions);
+    const ZoomWork full = zoomAndScroll(frame, 0, repetitions);
+    report("zoom step about 1.5, 6 MP, to the repainted views", six.step, run, "engine run");
+    report("zoom step about 1.5, 24 MP (goal 16 ms and 1.2 x)", full.step, six.step, "6 MP step");
+    report("scroll by 64 pixels at 1.44, 6 MP", six.scroll, run, "engine run");
+    report("scroll by 64 pixels at 1.44, 24 MP (goal 16 ms and 1.2 x)", full.scroll, six.scroll,
+           "6 MP scroll");
+
     std::printf("\n");
     const double decode = decodeAlone(photo, repetitions);
     report("decoding the 24 MP JPEG alone (QImageReader)", decode, floor, "memcpy");
@@ -406,7 +470,7 @@ int main(int argc, char **argv)
         const double develop = decodeAlone(raw, repetitions);
         report("developing the RAW alone (QImageReader)", develop, floor, "memcpy");
         report("choosing it in the strip to its fitted picture",
-               selectToScreen(frame, 2, 1, repetitions), develop, "developing");
+               selectToScreen(frame, 3, 1, repetitions), develop, "developing");
     }
     return 0;
 }
