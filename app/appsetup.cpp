@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTextCodec>
 #include <QTranslator>
 #include <QWidget>
@@ -49,6 +52,15 @@ QString embeddedToolkitCatalogue(const QLocale &locale)
     }
 }
 
+// Chinese in traditional characters: the script, or Taiwan, Hong Kong or Macau.
+bool isTraditionalChinese(const QLocale &locale)
+{
+    return locale.language() == QLocale::Chinese
+        && (locale.script() == QLocale::TraditionalChineseScript
+            || locale.country() == QLocale::Taiwan || locale.country() == QLocale::HongKong
+            || locale.country() == QLocale::Macau);
+}
+
 constexpr int PALETTE_COLOUR_AT = 20;
 constexpr int PALETTE_COLOUR_LENGTH = 7;
 
@@ -61,12 +73,16 @@ QString productDisplayName()
     return name;
 }
 
-bool isTraditionalChinese(const QLocale &locale)
+void applyApplicationLook()
 {
-    return locale.language() == QLocale::Chinese
-        && (locale.script() == QLocale::TraditionalChineseScript
-            || locale.country() == QLocale::Taiwan || locale.country() == QLocale::HongKong
-            || locale.country() == QLocale::Macau);
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    QApplication::setApplicationDisplayName(productDisplayName());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintreel.png")));
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("fusion")))
+        QApplication::setStyle(style);
 }
 
 QString catalogueCode(const QLocale &locale)

@@ -12,8 +12,9 @@ class QWidget;
 // "Velmora Tintreel"; each call also writes the debug line "name->" and the name.
 QString productDisplayName();
 
-// Chinese in traditional characters: the script, or Taiwan, Hong Kong or Macau.
-bool isTraditionalChinese(const QLocale &locale);
+// The application's font (Arial at 13 pixels), display name, icon and "fusion" style, set once
+// before the first window.
+void applyApplicationLook();
 
 // The catalogue code (not an ISO code) of a locale: "de" for German, "zh_TW" for Chinese in
 // traditional characters, "cn" for the rest of Chinese, "en" for every language without a

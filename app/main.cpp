@@ -7,9 +7,6 @@
 #include "poolthreads.h"
 #include "singleapplication.h"
 
-#include <QFont>
-#include <QIcon>
-#include <QStyleFactory>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtPlugin>
@@ -28,14 +25,7 @@ int main(int argc, char *argv[])
     // Qt converts larger pictures on its global pool and waits for the tasks.
     startPoolThreadsForGood(QThreadPool::globalInstance());
 
-    QFont font;
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setApplicationDisplayName(productDisplayName());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tintreel.png")));
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("fusion")))
-        QApplication::setStyle(style);
+    applyApplicationLook();
     loadTranslations();
 
     MainWindow window;

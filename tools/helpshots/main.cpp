@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtPlugin>
@@ -129,13 +128,7 @@ int main(int argc, char **argv)
     const QStringList photos = arguments.mid(2);
     folder.mkpath(QStringLiteral("."));
 
-    QFont font;
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setApplicationDisplayName(productDisplayName());
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("fusion")))
-        QApplication::setStyle(style);
+    applyApplicationLook();
     QLocale::setDefault(localeOf(code));
     loadTranslations();
 
