@@ -246,38 +246,51 @@ struct ZoomWork
 {
     double step; // a zoom step at about 1.5, to the repainted views
     double scroll; // a scroll by 64 pixels at that scale, to the repainted views
+    double longestScroll;
 };
 
-// The interface thread's work of zoom steps between 1.2 and 1.44 of the photo in `row`, and of
-// scrolling at 1.44: each timed to the views repainted.
+// Both views draw a zoom step or a scroll afresh, as the first time the user goes there.
+void forgetWhatTheViewsDrew(IQEditingFrame &frame)
+{
+    frame.afterDisplay()->forgetShownParts();
+    frame.beforeDisplay()->forgetShownParts();
+}
+
+// The interface thread's work of zoom steps from 1.2 to 1.44 and back to 1.15 of the photo in
+// `row`, and of scrolling at 1.44: each timed to the views repainted, the steps drawn afresh.
 ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
 {
     frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"))->setCurrentRow(row);
-    frame.zoomActual();
-    frame.zoomIn();
-    QCoreApplication::processEvents();
     std::vector<double> steps, scrolls;
     QScrollBar *bar
         = frame.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->horizontalScrollBar();
     for (int i = 0; i < repetitions; ++i) {
+        // From 1.2, the step the zoom-in key makes from actual size.
+        frame.zoomActual();
+        frame.zoomIn();
+        QCoreApplication::processEvents();
+        forgetWhatTheViewsDrew(frame);
         steps.push_back(milliseconds([&] {
             frame.zoomIn();
             QCoreApplication::processEvents();
         }));
-        scrolls.push_back(milliseconds([&] {
-            bar->setValue(bar->value() + (i % 2 ? -64 : 64));
-            QCoreApplication::processEvents();
-        }));
+        // On into parts not seen yet: the tiles reach past the view's edge, so most scrolls
+        // draw from tiles made already and about one in four makes a column of new ones.
+        for (int k = 0; k < 4; ++k)
+            scrolls.push_back(milliseconds([&] {
+                bar->setValue(bar->value() + 64);
+                QCoreApplication::processEvents();
+            }));
+        // Back from 1.44 to 1.15, as a zoom out lands at 0.8 of the scale.
+        forgetWhatTheViewsDrew(frame);
         steps.push_back(milliseconds([&] {
             frame.zoomOut();
             QCoreApplication::processEvents();
         }));
-        frame.zoomIn(); // back to 1.2 and on, as a zoom out lands at 0.8 of the scale
-        frame.zoomOut();
-        QCoreApplication::processEvents();
     }
     frame.zoomFit();
-    return { median(steps), median(scrolls) };
+    const double longestScroll = *std::max_element(scrolls.begin(), scrolls.end());
+    return { median(steps), median(scrolls), longestScroll };
 }
 
 double decodeAlone(const QString &path, int repetitions)
@@ -456,6 +469,8 @@ int main(int argc, char **argv)
     report("scroll by 64 pixels at 1.44, 6 MP", six.scroll, run, "engine run");
     report("scroll by 64 pixels at 1.44, 24 MP (goal 16 ms and 1.2 x)", full.scroll, six.scroll,
            "6 MP scroll");
+    report("  the longest scroll, 6 MP", six.longestScroll, run, "engine run");
+    report("  the longest scroll, 24 MP", full.longestScroll, six.longestScroll, "6 MP longest");
 
     std::printf("\n");
     const double decode = decodeAlone(photo, repetitions);

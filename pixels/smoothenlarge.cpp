@@ -22,19 +22,35 @@ struct Sampling
     std::vector<int> weight; // of the next source pixel, 0..255; 0 at the edges
 };
 
-// The sampling positions of an enlargement from `source` to `target` pixels, centre to centre,
-// in 16.16 fixed point: the same for a part as for the whole.
-Sampling samplingOf(int source, int target)
+// The sampling positions of output pixels begin..end-1 of an enlargement from `source` to
+// `target` pixels, centre to centre, in 16.16 fixed point: the same for a part as for the whole.
+Sampling samplingOf(int source, int target, int begin, int end)
 {
-    Sampling sampling { std::vector<int>(target), std::vector<int>(target) };
-    qint64 position = 0x8000LL * source / target - 0x8000;
+    Sampling sampling { std::vector<int>(size_t(end - begin)),
+                        std::vector<int>(size_t(end - begin)) };
+    const qint64 start = 0x8000LL * source / target - 0x8000;
     const qint64 step = (qint64(source) << 16) / target;
-    for (int i = 0; i < target; ++i, position += step) {
+    for (int i = begin; i < end; ++i) {
+        const qint64 position = start + i * step;
         const int pixel = int(position >> 16);
-        sampling.first[i] = std::max(0, pixel);
-        sampling.weight[i] = pixel < 0 || pixel >= source - 1 ? 0 : int((position >> 8) & 0xff);
+        sampling.first[size_t(i - begin)] = std::max(0, pixel);
+        sampling.weight[size_t(i - begin)] = pixel < 0 || pixel >= source - 1
+            ? 0
+            : int((position >> 8) & 0xff);
     }
     return sampling;
+}
+
+// The source row blended with the next one, `down` of 256 towards it, for the source columns
+// `count` long from the start of `line`.
+void blendDown(const quint32 *line, const quint32 *next, quint32 down, int count, quint32 *out)
+{
+    if (down == 0) {
+        std::copy(line, line + count, out);
+        return;
+    }
+    for (int c = 0; c < count; ++c)
+        out[c] = blend(line[c], 256 - down, next[c], down);
 }
 
 } // namespace
@@ -50,26 +66,28 @@ QImage smoothlyEnlargedPart(const QImage &picture, const QSize &size, const QRec
     QImage enlarged(part.size(), picture.format());
     if (enlarged.isNull())
         return QImage();
-    const Sampling columns = samplingOf(picture.width(), size.width());
-    const Sampling rows = samplingOf(picture.height(), size.height());
-    const int rowStep = picture.bytesPerLine() / 4;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(picture.constScanLine(rows.first[y]));
-        auto *out = reinterpret_cast<quint32 *>(enlarged.scanLine(y - part.top()));
-        const quint32 down = quint32(rows.weight[y]);
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const quint32 *pixel = line + columns.first[x];
-            const quint32 across = quint32(columns.weight[x]);
-            quint32 left = pixel[0];
-            if (down > 0)
-                left = blend(pixel[0], 256 - down, pixel[rowStep], down);
-            if (across > 0) {
-                const quint32 right = down > 0
-                    ? blend(pixel[1], 256 - down, pixel[rowStep + 1], down)
-                    : pixel[1];
-                left = blend(left, 256 - across, right, across);
-            }
-            *out++ = left;
+    const Sampling columns = samplingOf(picture.width(), size.width(), part.left(),
+                                        part.right() + 1);
+    const Sampling rows = samplingOf(picture.height(), size.height(), part.top(),
+                                     part.bottom() + 1);
+    // The source columns under the part, each blended down once per output row.
+    const int firstColumn = columns.first.front();
+    const int columnCount = std::min(picture.width(), columns.first.back() + 2) - firstColumn;
+    std::vector<quint32> downBlended(size_t(columnCount) + 1);
+    for (int y = 0; y < part.height(); ++y) {
+        const int sourceRow = rows.first[size_t(y)];
+        const quint32 down = quint32(rows.weight[size_t(y)]);
+        const auto *line = reinterpret_cast<const quint32 *>(picture.constScanLine(sourceRow))
+            + firstColumn;
+        const auto *next = down > 0
+            ? reinterpret_cast<const quint32 *>(picture.constScanLine(sourceRow + 1)) + firstColumn
+            : line;
+        blendDown(line, next, down, columnCount, downBlended.data());
+        auto *out = reinterpret_cast<quint32 *>(enlarged.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const quint32 *pixel = downBlended.data() + (columns.first[size_t(x)] - firstColumn);
+            const quint32 across = quint32(columns.weight[size_t(x)]);
+            out[x] = across > 0 ? blend(pixel[0], 256 - across, pixel[1], across) : pixel[0];
         }
     }
     return enlarged;

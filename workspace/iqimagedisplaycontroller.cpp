@@ -2,14 +2,14 @@
 
 #include "imageconversion.h"
 #include "smoothshrink.h"
-#include "iqimagepixmapitem.h"
+#include "iqimageitem.h"
 #include "iqimagescene.h"
+#include "iqscaledtiles.h"
 
 #include <QDebug>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +25,21 @@ int scaledLength(int length, double scale)
 } // namespace
 
 IQImageDisplayController::IQImageDisplayController(QGraphicsView *view)
-    : QObject(nullptr), graphicsView(view), scene(new IQImageScene(nullptr, view))
+    : QObject(nullptr)
+    , graphicsView(view)
+    , scene(new IQImageScene(nullptr, view))
+    , tiles(std::make_shared<IQScaledTiles>())
 {
     scene->clear();
-    pixmapItem = new IQImagePixmapItem(display);
-    scene->addItem(pixmapItem);
+    pictureItem = new IQImageItem(
+        [this](QPainter *painter, const QRectF &area) { paintShownPart(painter, area); });
+    scene->addItem(pictureItem);
     connect(scene, &IQImageScene::scrollValueChanged, this, [this](IQImageScene *, int x, int y) {
         emit controllerScrollValueChanged(this, x, y);
     });
     connect(scene, &IQImageScene::dividerDragged, this, [this](double x) {
-        splitFraction = display.width() > 0 ? x / display.width() : 0.5;
-        pixmapItem->setPaintedFrom(x);
+        splitFraction = shown.width() > 0 ? x / shown.width() : 0.5;
+        pictureItem->setPaintedFrom(x);
         emit splitPositionChanged(splitFraction);
     });
 }
@@ -51,24 +55,51 @@ void IQImageDisplayController::setImage(const QImage &image)
     opaque = isOpaque(picture);
     refreshDisplaySource();
     currentScale = 1.0;
-    // Drawn at scale 1.0 on the next turn of the event loop unless a scale comes first, as it
-    // does when the editing frame fits a new picture: the full-size pixmap is then never made.
-    display = QPixmap();
-    pixmapItem->setPixmap(display);
-    scene->setSceneRect(QRectF(picture.rect()));
-    drawPending = !picture.isNull();
-    if (drawPending)
-        QTimer::singleShot(0, this, [this] {
-            if (drawPending)
-                redraw();
-        });
+    forgetShownParts();
+    // At its own size the picture is drawn from itself: nothing is made here.
+    redraw();
 }
 
-const QPixmap &IQImageDisplayController::displayPixmap()
+void IQImageDisplayController::forgetShownParts()
 {
-    if (drawPending)
-        redraw();
-    return display;
+    tiles->clear();
+}
+
+bool IQImageDisplayController::drawnInParts() const
+{
+    return !picture.isNull() && shown.width() >= picture.width()
+        && shown.height() >= picture.height();
+}
+
+QPixmap IQImageDisplayController::displayPixmap() const
+{
+    if (!drawnInParts())
+        return display;
+    const QImage source = displaySource();
+    QImage whole(shown, source.format());
+    if (whole.isNull())
+        return QPixmap();
+    QPainter painter(&whole);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    paintShownPart(&painter, QRectF(whole.rect()));
+    painter.end();
+    return QPixmap::fromImage(whole);
+}
+
+void IQImageDisplayController::paintShownPart(QPainter *painter, const QRectF &area) const
+{
+    const QRect part = area.toAlignedRect().intersected(QRect(QPoint(), shown));
+    if (part.isEmpty())
+        return;
+    if (!drawnInParts()) {
+        painter->drawPixmap(part.topLeft(), display, part);
+        return;
+    }
+    const QImage source = displaySource();
+    if (shown == source.size())
+        painter->drawImage(part.topLeft(), source, part);
+    else
+        tiles->paint(painter, source, picture.cacheKey(), shown, part);
 }
 
 void IQImageDisplayController::refreshDisplaySource()
@@ -90,18 +121,15 @@ QImage IQImageDisplayController::displaySource() const
 
 void IQImageDisplayController::redraw()
 {
-    drawPending = false;
-    const QImage source = displaySource();
-    if (source.isNull()) {
-        display = QPixmap();
-    } else {
-        display = scaledPixmap(source, displaySize());
-    }
-    showDisplayPixmap();
+    shown = displaySize();
+    display = drawnInParts() || picture.isNull() ? QPixmap() : scaledPixmap(displaySource(), shown);
+    showDisplay();
 }
 
 QSize IQImageDisplayController::displaySize() const
 {
+    if (picture.isNull())
+        return QSize();
     const QSize wanted(scaledLength(picture.width(), currentScale),
                        scaledLength(picture.height(), currentScale));
     return picture.size().scaled(wanted, Qt::KeepAspectRatio);
@@ -125,13 +153,14 @@ QPixmap IQImageDisplayController::scaledPixmap(const QImage &source, const QSize
 void IQImageDisplayController::shareScaledPixmapsWith(IQImageDisplayController *other)
 {
     lastMade = other->lastMade;
+    tiles = other->tiles;
 }
 
-void IQImageDisplayController::showDisplayPixmap()
+void IQImageDisplayController::showDisplay()
 {
-    pixmapItem->setPixmap(display);
+    pictureItem->setShownSize(shown);
     // Setting the scene rectangle updates the view's scroll ranges at once.
-    scene->setSceneRect(QRectF(display.rect()));
+    scene->setSceneRect(QRectF(QPointF(), QSizeF(shown)));
     updateComparison();
 }
 
@@ -162,16 +191,20 @@ void IQImageDisplayController::setShowingOriginal(bool on)
 void IQImageDisplayController::updateComparison()
 {
     if (!comparedWith || (!split && !showingOriginal) || picture.isNull()) {
-        pixmapItem->setPaintedFrom(0);
-        scene->setComparison(nullptr, 0, false);
+        pictureItem->setPaintedFrom(0);
+        scene->setComparison({}, 0, false);
         return;
     }
-    // The original's pixmap at this scale, drawn now if it waits to be; the look is painted
-    // only where the original is not.
-    const QPixmap &original = comparedWith->displayPixmap();
-    const double divider = showingOriginal ? display.width() : splitFraction * display.width();
-    pixmapItem->setPaintedFrom(divider);
-    scene->setComparison(&original, divider, showingOriginal);
+    // The original as the other view shows it at this scale; the look is painted only where
+    // the original is not.
+    const double divider = showingOriginal ? shown.width() : splitFraction * shown.width();
+    pictureItem->setPaintedFrom(divider);
+    IQImageDisplayController *original = comparedWith;
+    scene->setComparison(
+        [original](QPainter *painter, const QRectF &area) {
+            original->paintShownPart(painter, area);
+        },
+        divider, showingOriginal);
 }
 
 void IQImageDisplayController::recentre(QScrollBar *bar, int value, double factor)
@@ -227,14 +260,13 @@ bool IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
             return false;
         picture = std::move(own);
     }
-    drawPending = false;
     if (opaque) {
         // Shown smaller: the copy and the shrinking go over the rows once, while they are in
         // the cache.
         const QImage shrunk = copyBGRAndShrink(data, bytesPerLine, &picture, displaySize());
         if (!shrunk.isNull()) {
             display = QPixmap::fromImage(shrunk);
-            showDisplayPixmap();
+            showDisplay();
             scene->update();
             return true;
         }

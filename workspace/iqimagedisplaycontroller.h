@@ -7,19 +7,22 @@
 
 #include <memory>
 
-class IQImagePixmapItem;
+class IQImageItem;
 class IQImageScene;
-class QGraphicsPixmapItem;
+class IQScaledTiles;
 class QGraphicsView;
+class QPainter;
 class QScrollBar;
 
 // Drives one image view: keeps the picture at full resolution, shows it at a scale with the
 // middle of the view kept in place when the scale changes, copies engine results into the
 // picture, and reports every scroll movement so that the other view can follow.
 //
-// What is shown is the picture as a pixmap, smoothly scaled to the rounded product of its size
-// and the scale. The scaling starts from the picture itself when it is opaque, without a
-// full-size conversion, and a result is copied on every core.
+// What is shown is the picture smoothly scaled to the rounded product of its size and the scale,
+// the toolkit's pixels at every scale. Shown smaller, it is one pixmap made from the picture
+// itself when it is opaque, without a full-size conversion. Shown at or above its own size, only
+// what the view paints is drawn: from the picture itself at its own size, from enlarged tiles
+// above it, so that zooming and scrolling cost what is seen whatever the picture's size.
 class IQImageDisplayController : public QObject
 {
     Q_OBJECT
@@ -45,12 +48,22 @@ public:
     QImage *image() { return &picture; }
     QGraphicsView *view() const { return graphicsView; }
     double scale() const { return currentScale; }
-    // The picture as shown at the current scale.
-    const QPixmap &displayPixmap();
+    // The whole picture as shown at the current scale. Made on request above the picture's own
+    // size, where a view draws only what it shows: for a caller that wants all of it.
+    QPixmap displayPixmap() const;
+    QSize shownSize() const { return shown; }
+    // Draws the part `area` (view pixels) of the picture as shown, at its own place.
+    void paintShownPart(QPainter *painter, const QRectF &area) const;
     IQImageScene *imageScene() const { return scene; }
-    // Two views that show one picture at one scale make its pixmap once: this controller takes
-    // the other's last scaled pixmap when it is of the same picture and size.
+    const IQScaledTiles &scaledTiles() const { return *tiles; }
+    // Two views that show one picture at one scale make its pixmap or tiles once: this
+    // controller takes the other's last scaled pixmap when it is of the same picture and size,
+    // and the two keep their tiles together.
     void shareScaledPixmapsWith(IQImageDisplayController *other);
+
+    // Gives back what was drawn of the picture in parts, at every scale: the next paint draws
+    // afresh. A new picture does it of itself.
+    void forgetShownParts();
 
     // A comparison inside this view with the picture that `original` shows, which the caller
     // keeps at this view's scale: left of a divider the user drags (split), or whole while
@@ -73,7 +86,8 @@ private:
     void updateComparison();
     QPixmap scaledPixmap(const QImage &source, const QSize &size) const;
     QSize displaySize() const;
-    void showDisplayPixmap();
+    void showDisplay();
+    bool drawnInParts() const;
     void refreshDisplaySource();
     QImage displaySource() const;
     void rescale(double scale, double factor);
@@ -82,9 +96,11 @@ private:
     QGraphicsView *graphicsView; // not owned
     QImage picture;
     IQImageScene *scene;
+    QSize shown;
+    // The picture shown smaller; null when it is drawn in parts.
     QPixmap display;
     double currentScale = 1.0;
-    IQImagePixmapItem *pixmapItem; // owned by the scene
+    IQImageItem *pictureItem; // owned by the scene
     // A picture with transparency is shown from a premultiplied copy, as its pixmap would hold
     // it; an opaque one from its own pixels.
     QImage premultiplied;
@@ -97,11 +113,11 @@ private:
     };
     // The last pixmap made, of this view's picture or its partner's.
     std::shared_ptr<ScaledPixmap> lastMade = std::make_shared<ScaledPixmap>();
+    std::shared_ptr<IQScaledTiles> tiles;
     IQImageDisplayController *comparedWith = nullptr; // not owned
     bool split = false;
     double splitFraction = 0.5;
     bool showingOriginal = false;
-    bool drawPending = false; // a new picture waits to be drawn at scale 1.0
 };
 
 #endif // IQIMAGEDISPLAYCONTROLLER_H

@@ -54,9 +54,9 @@ QPointF IQImageScene::viewPosition(const QPointF &scenePosition) const
     return view->mapFromScene(scenePosition);
 }
 
-void IQImageScene::setComparison(const QPixmap *originalPixmap, double dividerX, bool whole)
+void IQImageScene::setComparison(OriginalPainter originalPainter, double dividerX, bool whole)
 {
-    original = originalPixmap;
+    original = std::move(originalPainter);
     divider = dividerX;
     wholeOriginal = whole;
     draggingDivider = draggingDivider && original && !whole;
@@ -73,17 +73,22 @@ void IQImageScene::updateAroundDivider(double from, double to)
 
 void IQImageScene::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    if (!original || original->isNull())
+    const QRectF picture = sceneRect();
+    if (!original || picture.isEmpty())
         return;
-    QRectF shown = rect.intersected(QRectF(original->rect()));
-    if (!wholeOriginal)
-        shown = shown.intersected(QRectF(0, 0, divider, original->height()));
-    if (!shown.isEmpty())
-        painter->drawPixmap(shown, *original, shown);
+    const QRectF originalSide = wholeOriginal ? picture : QRectF(0, 0, divider, picture.height());
+    const QRectF shown = rect.intersected(originalSide);
+    if (!shown.isEmpty()) {
+        // Whole pixels are drawn: the clip keeps the look's side of the divider.
+        painter->save();
+        painter->setClipRect(originalSide, Qt::IntersectClip);
+        original(painter, shown);
+        painter->restore();
+    }
     if (wholeOriginal)
         return;
     // The divider: a light line with dark edges, seen on any picture.
-    const QRectF line(divider - 1, 0, 2, original->height());
+    const QRectF line(divider - 1, 0, 2, picture.height());
     if (!line.intersects(rect))
         return;
     painter->fillRect(line.adjusted(-1, 0, 1, 0), QColor(0, 0, 0, 160));

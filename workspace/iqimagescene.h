@@ -6,14 +6,16 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <functional>
+
 // The scene of one image view. A left-button drag scrolls the view by fixed steps of 10 in the
 // pointer's direction; the wheel keeps the view's own handling and never zooms. Every scroll
 // movement of the view is reported with both values.
 //
-// For a comparison the scene draws an original picture (another view's pixmap at the same
+// For a comparison the scene draws an original picture (another view's picture at the same
 // scale) over its own: left of a divider that a drag near it moves, or over the whole picture.
-// The view shows the scene at scale 1 (its pixmap is scaled already), so scene units are the
-// view's pixels.
+// The view shows the scene at scale 1 (its picture is drawn scaled already), so scene units are
+// the view's pixels, and the scene rectangle is the shown picture.
 class IQImageScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -26,9 +28,12 @@ public:
     // How near the divider, in view pixels, a press takes the divider instead of the picture.
     static constexpr int DIVIDER_GRIP = 8;
 
-    // Draws `original` (not owned; it must outlive the comparison) over the picture left of
-    // `dividerX` (scene units), or over all of it when `whole`; null ends the comparison.
-    void setComparison(const QPixmap *original, double dividerX, bool whole);
+    // Draws a part of the original picture at its own place, in scene units.
+    using OriginalPainter = std::function<void(QPainter *painter, const QRectF &area)>;
+
+    // Draws the original over the picture left of `dividerX` (scene units), or over all of it
+    // when `whole`; an empty painter ends the comparison.
+    void setComparison(OriginalPainter original, double dividerX, bool whole);
     double dividerX() const { return divider; }
 
 signals:
@@ -53,7 +58,7 @@ private:
 
     bool dragging = false;
     QPointF lastPos;
-    const QPixmap *original = nullptr;
+    OriginalPainter original;
     double divider = 0;
     bool wholeOriginal = false;
     bool draggingDivider = false;

@@ -2,9 +2,10 @@
 
 #include "iqimagedisplaycontroller.h"
 #include "iqimagescene.h"
+#include "iqscaledtiles.h"
 
-#include <QGraphicsPixmapItem>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -35,6 +36,16 @@ QImage plainRedraw(const QImage &picture, double scale)
     return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
 }
 
+// The scene's part `area` as the view paints it, over black.
+QImage sceneShows(QGraphicsScene *scene, const QRect &area)
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), QRectF(area));
+    return image;
+}
+
 } // namespace
 
 class tst_IQImageDisplayController : public QObject
@@ -49,6 +60,10 @@ private slots:
     void zoomByOneKeepsTheScroll();
     void showsWhatThePlainRedrawShows_data();
     void showsWhatThePlainRedrawShows();
+    void viewPaintsWhatThePlainRedrawShows_data();
+    void viewPaintsWhatThePlainRedrawShows();
+    void enlargedViewMakesOnlyWhatItShows();
+    void splitAboveActualSizeShowsBothPictures();
     void updatePixelsKeepsAlphaScaleAndScroll();
     void draggingStepsByTen_data();
     void draggingStepsByTen();
@@ -116,6 +131,8 @@ void tst_IQImageDisplayController::showsWhatThePlainRedrawShows_data()
     QTest::newRow("opaque, enlarged") << false << 1.44;
     QTest::newRow("with alpha, fitted") << true << 0.237;
     QTest::newRow("with alpha, actual size") << true << 1.0;
+    QTest::newRow("with alpha, enlarged") << true << 1.44;
+    QTest::newRow("opaque, largest zoom") << false << 2.0;
 }
 
 void tst_IQImageDisplayController::showsWhatThePlainRedrawShows()
@@ -140,6 +157,84 @@ void tst_IQImageDisplayController::showsWhatThePlainRedrawShows()
         }
     QCOMPARE(*controller->image(), picture);
     QCOMPARE(controller->displayPixmap().toImage(), plainRedraw(picture, scale));
+}
+
+void tst_IQImageDisplayController::viewPaintsWhatThePlainRedrawShows_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::newRow("shown smaller") << 0.8 << QPoint(131, 77);
+    QTest::newRow("actual size") << 1.0 << QPoint(301, 263);
+    QTest::newRow("enlarged, scrolled off the tiles' edges") << 1.44 << QPoint(517, 389);
+    QTest::newRow("enlarged, at the far corner") << 1.44 << QPoint(100000, 100000);
+    QTest::newRow("largest zoom") << 2.0 << QPoint(1000, 700);
+}
+
+// What the view paints, whole and in the strips that scrolling and a divider expose, is the
+// plain redraw's part at the scroll position.
+void tst_IQImageDisplayController::viewPaintsWhatThePlainRedrawShows()
+{
+    QFETCH(double, scale);
+    QFETCH(QPoint, scroll);
+    const QImage picture = gradient(1203, 797, false);
+    controller->setImage(picture);
+    controller->setScale(scale);
+    controller->setScrollValue(scroll.x(), scroll.y());
+    const QImage plain = plainRedraw(picture, scale).convertToFormat(QImage::Format_RGB32);
+    const QRect seen = view->mapToScene(view->viewport()->rect()).boundingRect().toRect();
+    QCOMPARE(view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             plain.copy(QRect(QPoint(view->horizontalScrollBar()->value(),
+                                     view->verticalScrollBar()->value()),
+                              view->viewport()->size())));
+    for (const QRect &strip : { QRect(seen.left(), seen.top(), 64, seen.height()),
+                                QRect(seen.left() + 255, seen.top() + 3, 3, 300),
+                                QRect(seen.right() - 63, seen.bottom() - 40, 64, 41) }) {
+        const QRect part = strip.intersected(QRect(QPoint(), plain.size()));
+        QCOMPARE(sceneShows(view->scene(), part), plain.copy(part));
+    }
+}
+
+// Above its own size a large picture is made only where the view shows it.
+void tst_IQImageDisplayController::enlargedViewMakesOnlyWhatItShows()
+{
+    controller->setImage(gradient(6000, 4000, false));
+    controller->setScale(1.44);
+    controller->setScrollValue(2000, 1500);
+    view->viewport()->grab();
+    const IQScaledTiles &tiles = controller->scaledTiles();
+    const QSize shown = controller->shownSize();
+    const qint64 key = controller->image()->cacheKey();
+    QVERIFY(tiles.holds(key, shown, QRect(QPoint(2000, 1500), view->viewport()->size())));
+    QVERIFY(!tiles.holds(key, shown, QRect(0, 0, 64, 64)));
+    QVERIFY(!tiles.holds(key, shown, QRect(QPoint(0, 0), shown)));
+}
+
+// The original left of the divider and the look right of it, both as their own views would
+// paint them, at a scale above the pictures' size.
+void tst_IQImageDisplayController::splitAboveActualSizeShowsBothPictures()
+{
+    QGraphicsView beforeView;
+    beforeView.resize(view->size());
+    IQImageDisplayController before(&beforeView);
+    controller->shareScaledPixmapsWith(&before);
+    const QImage original = gradient(1203, 797, false);
+    QImage look = original;
+    look.invertPixels();
+    before.setImage(original);
+    controller->setImage(look);
+    before.setScale(1.44);
+    controller->setScale(1.44);
+    controller->compareWith(&before);
+    controller->setSplit(true);
+    controller->setSplitPosition(0.4);
+    const QImage plainOriginal = plainRedraw(original, 1.44).convertToFormat(QImage::Format_RGB32);
+    const QImage plainLook = plainRedraw(look, 1.44).convertToFormat(QImage::Format_RGB32);
+    const int divider = int(0.4 * controller->shownSize().width());
+    const QRect left(divider - 300, 200, 290, 200), right(divider + 10, 200, 290, 200);
+    QCOMPARE(sceneShows(view->scene(), left), plainOriginal.copy(left));
+    QCOMPARE(sceneShows(view->scene(), right), plainLook.copy(right));
+    controller->setShowingOriginal(true);
+    QCOMPARE(sceneShows(view->scene(), right), plainOriginal.copy(right));
 }
 
 void tst_IQImageDisplayController::updatePixelsKeepsAlphaScaleAndScroll()
