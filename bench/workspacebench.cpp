@@ -249,6 +249,18 @@ struct ZoomWork
     double longestScroll;
 };
 
+void waitForTheEngine(IQEditingFrame &frame)
+{
+    QEventLoop settle;
+    QObject::connect(frame.engineControllerIfAny(), &IQEngineController::busyChanged, &settle,
+                     [&](bool busy) {
+                         if (!busy)
+                             settle.quit();
+                     });
+    if (frame.engineControllerIfAny()->isBusy())
+        settle.exec();
+}
+
 // Both views draw a zoom step or a scroll afresh, as the first time the user goes there.
 void forgetWhatTheViewsDrew(IQEditingFrame &frame)
 {
@@ -261,6 +273,13 @@ void forgetWhatTheViewsDrew(IQEditingFrame &frame)
 ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
 {
     frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"))->setCurrentRow(row);
+    // The film on this photo too, so that both views show pictures of their own, as they do on
+    // the 24 MP photo.
+    frame.adjustingPanel()
+        ->filmModule()
+        ->findChild<QComboBox *>("colorProfileCombo")
+        ->setCurrentIndex(ColorPositive);
+    waitForTheEngine(frame);
     std::vector<double> steps, scrolls;
     QScrollBar *bar
         = frame.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->horizontalScrollBar();
