@@ -70,6 +70,12 @@ void IQSessionList::startRead(IQEditSession *session)
     auto *thread = new IQImageReadThread(session->path());
     const auto cancellation = std::make_shared<ReadCancellation>();
     thread->setCancellation(cancellation);
+    thread->setFirstPictureBox(firstPictureBox);
+    connect(thread, &IQImageReadThread::firstPictureRead, this,
+            [this, number](const FirstPicture &first) {
+                if (number == awaitedRead.number && awaitedRead.session)
+                    emit firstPictureArrived(awaitedRead.session, first);
+            });
     connect(thread, &IQImageReadThread::pictureRead, this,
             [this, number](const PictureReadResult &result) { readArrived(number, result); });
     connect(thread, &QThread::finished, this, [this, thread] { readerFinished(thread); });

@@ -1,6 +1,7 @@
 #ifndef IQSESSIONLIST_H
 #define IQSESSIONLIST_H
 
+#include "firstpicture.h"
 #include "iqenginecontroller.h"
 #include "iqfilmengineparam.h"
 
@@ -59,6 +60,10 @@ public:
     // its read has ended (false; readEnded follows), unless another photo is asked for, or the
     // wait is abandoned, first.
     bool show(int index);
+    // A photo read from its file is first shown fitted into this box, in pixels, from a picture
+    // read at that size beside the full read (see firstpicture.h); an empty box reads none.
+    void setFirstPictureBox(const QSize &box) { firstPictureBox = box; }
+
     // Abandons the read that is awaited: it is cancelled, and dropped should it arrive. The
     // photo on show stays.
     void abandonRead();
@@ -82,6 +87,9 @@ public:
 signals:
     // Another photo is on show, or the photo on show was read again.
     void shownChanged(IQEditSession *session);
+    // A first picture of the photo whose read is awaited, to show until its read is over: only
+    // to look at, never for the look or a file.
+    void firstPictureArrived(IQEditSession *session, const FirstPicture &first);
     // The awaited read of `session` is over: shown, or abandoned.
     void readEnded(IQEditSession *session);
     // A run of the look on show has reported: `result` (lent, valid during the call) holds the
@@ -116,6 +124,7 @@ private:
 
     Read awaitedRead;
     quint64 lastReadNumber = 0;
+    QSize firstPictureBox;
     struct Reader
     {
         quint64 number;

@@ -172,6 +172,11 @@ IQEditingFrame::IQEditingFrame(QWidget *parent)
     browser = new IQLooksBrowser(this);
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->verticalLayout_7), browser);
     connect(sessions.get(), &IQSessionList::shownChanged, this, &IQEditingFrame::showSession);
+    connect(sessions.get(), &IQSessionList::firstPictureArrived, this,
+            &IQEditingFrame::showFirstPicture);
+    // A read that ended without bringing its picture (abandoned, or left for another photo)
+    // leaves the photo on show as it was.
+    connect(sessions.get(), &IQSessionList::readEnded, this, &IQEditingFrame::dropFirstPicture);
     connect(sessions.get(), &IQSessionList::resultReady, this,
             [this](IQEditSession *, const IQBGRData *result) { bgrAlgorithmFinished(result, 0); });
     connect(sessions->engineController(), &IQEngineController::busyChanged, this,
@@ -238,6 +243,8 @@ void IQEditingFrame::on_fileListWidget_currentRowChanged(int currentRow)
 
 void IQEditingFrame::showRow(int row)
 {
+    const QWidget *view = afterController->view();
+    sessions->setFirstPictureBox(view->size());
     if (!sessions->show(row))
         waitForRead();
 }
@@ -447,6 +454,37 @@ double IQEditingFrame::fitScaleOf(IQImageDisplayController *controller) const
 {
     const QWidget *view = controller->view();
     return fitScale(controller->image()->size(), QRect(0, 0, view->width(), view->height()));
+}
+
+double IQEditingFrame::fitScaleOf(const QSize &pictureSize) const
+{
+    const QWidget *view = afterController->view();
+    return fitScale(pictureSize, QRect(0, 0, view->width(), view->height()));
+}
+
+// Where and as large as the full picture will first be shown, fitted, until it comes.
+void IQEditingFrame::showFirstPicture(IQEditSession *session, const FirstPicture &first)
+{
+    if (session != sessions->awaited())
+        return;
+    const double fittedScale = qMin(1.0, fitScaleOf(first.fullSize));
+    afterController->showFirstPicture(first.picture, first.fullSize, fittedScale);
+    beforeController->showFirstPicture(first.picture, first.fullSize, fittedScale);
+}
+
+void IQEditingFrame::dropFirstPicture()
+{
+    if (!afterController->isShowingFirstPicture())
+        return;
+    // Each view goes back by itself, then the before view follows the after view's place.
+    const bool wasZooming = zooming;
+    zooming = true;
+    afterController->dropFirstPicture();
+    beforeController->dropFirstPicture();
+    const QGraphicsView *view = afterController->view();
+    beforeController->setScrollValue(view->horizontalScrollBar()->value(),
+                                     view->verticalScrollBar()->value());
+    zooming = wasZooming;
 }
 
 void IQEditingFrame::applyZoomMode(IQImageDisplayController *controller)

@@ -23,6 +23,7 @@ class IQSaveQueue;
 class IQSessionList;
 class QLabel;
 class QListWidgetItem;
+struct FirstPicture;
 class QProgressIndicator;
 class ReadCancellation;
 struct IQFilmEngineParam;
@@ -161,6 +162,9 @@ private:
     void updateComparisonLabels();
     void unmarkReadable(int row);
     double fitScaleOf(IQImageDisplayController *controller) const;
+    double fitScaleOf(const QSize &pictureSize) const;
+    void showFirstPicture(IQEditSession *session, const FirstPicture &first);
+    void dropFirstPicture();
     void applyZoomMode(IQImageDisplayController *controller);
     void setZoomRange(double minimum);
     void zoomTo(double target);

@@ -51,6 +51,7 @@ IQImageDisplayController::~IQImageDisplayController()
 
 void IQImageDisplayController::setImage(const QImage &image)
 {
+    firstPicture = QImage();
     picture = image;
     opaque = isOpaque(picture);
     refreshDisplaySource();
@@ -65,9 +66,35 @@ void IQImageDisplayController::forgetShownParts()
     tiles->clear();
 }
 
+void IQImageDisplayController::showFirstPicture(const QImage &first, const QSize &fullSize,
+                                                double scale)
+{
+    if (firstPicture.isNull()) {
+        scaleBeforeFirstPicture = currentScale;
+        scrollBeforeFirstPicture = QPoint(graphicsView->horizontalScrollBar()->value(),
+                                          graphicsView->verticalScrollBar()->value());
+    }
+    firstPicture = first;
+    firstPictureFullSize = fullSize;
+    currentScale = scale;
+    redraw();
+    scene->update();
+}
+
+void IQImageDisplayController::dropFirstPicture()
+{
+    if (firstPicture.isNull())
+        return;
+    firstPicture = QImage();
+    currentScale = scaleBeforeFirstPicture;
+    redraw();
+    setScrollValue(scrollBeforeFirstPicture.x(), scrollBeforeFirstPicture.y());
+    scene->update();
+}
+
 bool IQImageDisplayController::drawnInParts() const
 {
-    return !picture.isNull() && shown.width() >= picture.width()
+    return firstPicture.isNull() && !picture.isNull() && shown.width() >= picture.width()
         && shown.height() >= picture.height();
 }
 
@@ -91,6 +118,15 @@ void IQImageDisplayController::paintShownPart(QPainter *painter, const QRectF &a
     const QRect part = area.toAlignedRect().intersected(QRect(QPoint(), shown));
     if (part.isEmpty())
         return;
+    if (!firstPicture.isNull()) {
+        // Small, and shown for a moment: scaled as it is drawn.
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setClipRect(part, Qt::IntersectClip);
+        painter->drawImage(QRect(QPoint(), shown), firstPicture);
+        painter->restore();
+        return;
+    }
     if (!drawnInParts()) {
         painter->drawPixmap(part.topLeft(), display, part);
         return;
@@ -122,17 +158,24 @@ QImage IQImageDisplayController::displaySource() const
 void IQImageDisplayController::redraw()
 {
     shown = displaySize();
-    display = drawnInParts() || picture.isNull() ? QPixmap() : scaledPixmap(displaySource(), shown);
+    display = drawnInParts() || picture.isNull() || !firstPicture.isNull()
+        ? QPixmap()
+        : scaledPixmap(displaySource(), shown);
     showDisplay();
 }
 
 QSize IQImageDisplayController::displaySize() const
 {
-    if (picture.isNull())
+    return shownSizeOf(firstPicture.isNull() ? picture.size() : firstPictureFullSize);
+}
+
+QSize IQImageDisplayController::shownSizeOf(const QSize &pictureSize) const
+{
+    if (pictureSize.isEmpty())
         return QSize();
-    const QSize wanted(scaledLength(picture.width(), currentScale),
-                       scaledLength(picture.height(), currentScale));
-    return picture.size().scaled(wanted, Qt::KeepAspectRatio);
+    const QSize wanted(scaledLength(pictureSize.width(), currentScale),
+                       scaledLength(pictureSize.height(), currentScale));
+    return pictureSize.scaled(wanted, Qt::KeepAspectRatio);
 }
 
 QPixmap IQImageDisplayController::scaledPixmap(const QImage &source, const QSize &size) const
@@ -260,7 +303,7 @@ bool IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
             return false;
         picture = std::move(own);
     }
-    if (opaque) {
+    if (opaque && firstPicture.isNull()) {
         // Shown smaller: the copy and the shrinking go over the rows once, while they are in
         // the cache.
         const QImage shrunk = copyBGRAndShrink(data, bytesPerLine, &picture, displaySize());

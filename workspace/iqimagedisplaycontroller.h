@@ -33,6 +33,14 @@ public:
 
     // Shows a new picture at scale 1.0.
     void setImage(const QImage &image);
+    // Shows `first`, a smaller picture of a photo whose full picture of `fullSize` is being read,
+    // where and as large as that full picture will be shown at `scale`. Only to look at: the
+    // controller's picture stays as it is until setImage brings the full one, and a scale
+    // change meanwhile moves the first picture with it.
+    void showFirstPicture(const QImage &first, const QSize &fullSize, double scale);
+    // Shows the picture again in place of the first picture of a read that was abandoned.
+    void dropFirstPicture();
+    bool isShowingFirstPicture() const { return !firstPicture.isNull(); }
     // Absolute scale; nothing without a picture.
     void setScale(double scale);
     // Relative scale, keeping the middle of the view in place.
@@ -86,6 +94,7 @@ private:
     void updateComparison();
     QPixmap scaledPixmap(const QImage &source, const QSize &size) const;
     QSize displaySize() const;
+    QSize shownSizeOf(const QSize &pictureSize) const;
     void showDisplay();
     bool drawnInParts() const;
     void refreshDisplaySource();
@@ -95,6 +104,12 @@ private:
 
     QGraphicsView *graphicsView; // not owned
     QImage picture;
+    // A photo's first picture while its full picture is read, and that full picture's size.
+    QImage firstPicture;
+    QSize firstPictureFullSize;
+    // Where the picture was shown before the first picture came, to go back to.
+    double scaleBeforeFirstPicture = 1.0;
+    QPoint scrollBeforeFirstPicture;
     IQImageScene *scene;
     QSize shown;
     // The picture shown smaller; null when it is drawn in parts.

@@ -56,6 +56,55 @@ QImage stripes(int width, int height, bool withAlpha)
     return image;
 }
 
+// What the after view's scene shows, foreground included, at the view's pixels.
+QImage rendered(IQImageDisplayController *display)
+{
+    QGraphicsScene *scene = display->view()->scene();
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
+    return image;
+}
+
+QRgb pixelOf(const QPixmap &pixmap, int x, int y)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(x, y);
+}
+
+// Smooth, so that a picture made smaller by another road looks the same.
+QImage gradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x * 255 / width, y * 255 / height, 96);
+    }
+    return image;
+}
+
+// The largest difference of a channel between two pictures of one size, averaged over 8 x 8
+// blocks, so that a picture made smaller by another road counts as the same.
+int blockDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y + 8 <= a.height(); y += 8)
+        for (int x = 0; x + 8 <= a.width(); x += 8) {
+            int sums[3] = { 0, 0, 0 };
+            for (int v = y; v < y + 8; ++v)
+                for (int u = x; u < x + 8; ++u) {
+                    const QRgb p = a.pixel(u, v), q = b.pixel(u, v);
+                    sums[0] += qRed(p) - qRed(q);
+                    sums[1] += qGreen(p) - qGreen(q);
+                    sums[2] += qBlue(p) - qBlue(q);
+                }
+            for (int sum : sums)
+                largest = qMax(largest, qAbs(sum) / 64);
+        }
+    return largest;
+}
+
 } // namespace
 
 class tst_IQEditingFrame : public QObject
@@ -70,6 +119,9 @@ private slots:
     void unreadablePhotoSaysWhy();
     void rawThatEndsLibRawCostsThatPhotoAlone();
     void damagedPhotoIsShownWithItsDamageAndSavingAsksFirst();
+    void firstPictureShowsTheChosenPhotoUntilItsFullPicture_data();
+    void firstPictureShowsTheChosenPhotoUntilItsFullPicture();
+    void anAbandonedReadTakesItsFirstPictureAway();
     void lateReadIsNeverShown();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown_data();
     void anAbandonedWaitLeavesTheStripOnThePhotoShown();
@@ -115,6 +167,7 @@ private:
     QString portrait; // 900 x 1400
     QString broken;
     QString slowRaw; // a camera RAW without a preview: seconds to develop
+    QString largeJpeg; // 4000 x 2800, a smooth gradient
     QTranslator english;
     std::unique_ptr<IQEditingFrame> frame;
 };
@@ -133,6 +186,8 @@ void tst_IQEditingFrame::initTestCase()
     dng.width = 4000;
     dng.height = 3000;
     QVERIFY(writeFile(slowRaw, dng.build()));
+    largeJpeg = dir.filePath(QStringLiteral("large.jpg"));
+    QVERIFY(gradient(4000, 2800).save(largeJpeg, "JPEG", 95));
     // The window's own texts, as an English-speaking user sees them.
     QVERIFY(english.load(QStringLiteral(":/qm/tintreel_en.qm")));
     QCoreApplication::installTranslator(&english);
@@ -315,6 +370,82 @@ void tst_IQEditingFrame::damagedPhotoIsShownWithItsDamageAndSavingAsksFirst()
 
     strip()->setCurrentRow(1);
     QVERIFY(bar->isHidden());
+}
+
+void tst_IQEditingFrame::firstPictureShowsTheChosenPhotoUntilItsFullPicture_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("JPEG, decoded smaller") << largeJpeg << QSize(4000, 2800);
+    QTest::newRow("camera RAW without a preview, developed at half size")
+        << slowRaw << QSize(4000, 3000);
+}
+
+// While a photo is read, a first picture of it shows where and as large as its full picture
+// then shows; it is only looked at: the photo on show, the engine's runs and what Save As would
+// write stay the previous photo's until the full picture replaces it.
+void tst_IQEditingFrame::firstPictureShowsTheChosenPhotoUntilItsFullPicture()
+{
+    QFETCH(QString, photo);
+    QFETCH(QSize, size);
+    frame->addFiles({ portrait, photo });
+    IQSessionList *sessions = frame->sessionList();
+    // The widths of the pictures the engine ran a look on, from here on.
+    QVector<int> ranOn;
+    connect(sessions, &IQSessionList::resultReady, this,
+            [&](IQEditSession *, const IQBGRData *result) { ranOn << result->width; });
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+    IQImageDisplayController *after = frame->afterDisplay();
+    bool shownFirst = false;
+    QImage firstShown;
+    QSize firstShownSize;
+    connect(sessions, &IQSessionList::firstPictureArrived, this, [&] {
+        shownFirst = after->isShowingFirstPicture()
+            && frame->beforeDisplay()->isShowingFirstPicture();
+        firstShown = rendered(after);
+        firstShownSize = after->shownSize();
+        QCOMPARE(frame->image()->size(), QSize(900, 1400));
+        QCOMPARE(sessions->shown(), sessions->at(0));
+    });
+    strip()->setCurrentRow(1); // returns when the read is over
+    QVERIFY(shownFirst);
+    QVERIFY(!after->isShowingFirstPicture());
+    QCOMPARE(frame->image()->size(), size);
+    QCOMPARE(after->shownSize(), firstShownSize);
+    if (photo == largeJpeg)
+        QVERIFY2(blockDifference(firstShown, rendered(after)) <= 6,
+                 qPrintable(QString::number(blockDifference(firstShown, rendered(after)))));
+    // Every run the engine made was of a full picture.
+    panelCombo("colorProfileCombo")->setCurrentIndex(BlackAndWhite);
+    QVERIFY(waitForResults(1));
+    QVERIFY(ranOn.contains(size.width()));
+    for (int width : qAsConst(ranOn))
+        QVERIFY2(width == 900 || width == size.width(), qPrintable(QString::number(width)));
+}
+
+// Escape while a first picture is shown: the photo on show comes back where it was.
+void tst_IQEditingFrame::anAbandonedReadTakesItsFirstPictureAway()
+{
+    frame->addFiles({ portrait, slowRaw });
+    frame->zoomActual();
+    IQImageDisplayController *after = frame->afterDisplay();
+    after->setScrollValue(40, 300);
+    const QImage before = rendered(after);
+    bool abandoned = false;
+    connect(frame->sessionList(), &IQSessionList::firstPictureArrived, this, [&] {
+        auto *dialog = qobject_cast<IQWaitingDialog *>(QApplication::activeModalWidget());
+        abandoned = dialog && after->isShowingFirstPicture();
+        if (dialog)
+            dialog->reject();
+    });
+    strip()->setCurrentRow(1);
+    QVERIFY(abandoned);
+    QVERIFY(!after->isShowingFirstPicture());
+    QCOMPARE(frame->image()->size(), QSize(900, 1400));
+    QCOMPARE(after->scale(), 1.0);
+    QCOMPARE(after->view()->verticalScrollBar()->value(), 300);
+    QCOMPARE(rendered(after), before);
 }
 
 // A read that is abandoned (Escape in the waiting dialog) never replaces the photo chosen after
@@ -621,26 +752,6 @@ void tst_IQEditingFrame::zoomOutKeepsTheEdgeAndTheViewsInStep()
     QVERIFY2(qAbs(after - middle) < 2, qPrintable(QStringLiteral("%1 %2").arg(middle).arg(after)));
     QCOMPARE(beforeHorizontal->value(), horizontal->value());
 }
-
-namespace {
-
-// What the after view's scene shows, foreground included, at the view's pixels.
-QImage rendered(IQImageDisplayController *display)
-{
-    QGraphicsScene *scene = display->view()->scene();
-    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
-    return image;
-}
-
-QRgb pixelOf(const QPixmap &pixmap, int x, int y)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(x, y);
-}
-
-} // namespace
 
 // The split view: the original left of the divider, the look right of it, at the same zoom;
 // the divider follows a drag near it, and Alt+Left and Alt+Right from the keyboard, while a drag
