@@ -231,15 +231,36 @@ double engineRunAlone(IQEditingFrame &frame, int repetitions)
 }
 
 // From choosing a row in the strip to its picture fitted in both views.
-double selectToScreen(IQEditingFrame &frame, int row, int other, int repetitions)
+struct Choice
+{
+    double first; // to the first picture painted in the views, or the full one without it
+    double full; // to the full picture fitted in the views
+};
+
+Choice selectToScreen(IQEditingFrame &frame, int row, int other, int repetitions)
 {
     QListWidget *strip = frame.findChild<QListWidget *>(QStringLiteral("fileListWidget"));
-    std::vector<double> times;
+    std::vector<double> firsts, fulls;
+    QElapsedTimer clock;
+    double first = -1;
+    // Connected after the frame's own slot: the views show the first picture already.
+    const QMetaObject::Connection firstShown = QObject::connect(
+        frame.sessionList(), &IQSessionList::firstPictureArrived, [&] {
+            frame.afterDisplay()->view()->viewport()->repaint();
+            frame.beforeDisplay()->view()->viewport()->repaint();
+            first = clock.nsecsElapsed() / 1e6;
+        });
     for (int i = 0; i < repetitions; ++i) {
         strip->setCurrentRow(other);
-        times.push_back(milliseconds([&] { strip->setCurrentRow(row); }));
+        first = -1;
+        clock.start();
+        strip->setCurrentRow(row);
+        const double full = clock.nsecsElapsed() / 1e6;
+        fulls.push_back(full);
+        firsts.push_back(first < 0 ? full : first);
     }
-    return median(times);
+    QObject::disconnect(firstShown);
+    return { median(firsts), median(fulls) };
 }
 
 struct ZoomWork
@@ -495,16 +516,21 @@ int main(int argc, char **argv)
     const double decode = decodeAlone(photo, repetitions);
     report("decoding the 24 MP JPEG alone (QImageReader)", decode, floor, "memcpy");
     report("choosing it in the strip again, its picture kept",
-           selectToScreen(frame, 0, 1, repetitions), decode, "decoding");
+           selectToScreen(frame, 0, 1, repetitions).full, decode, "decoding");
     // From here on no picture stays in memory when another is shown: every choice reads.
     frame.sessionList()->setKeptPictureBytes(0);
-    report("choosing it in the strip to its fitted picture, read afresh",
-           selectToScreen(frame, 0, 1, repetitions), decode, "decoding");
+    const Choice afresh = selectToScreen(frame, 0, 1, repetitions);
+    report("choosing it read afresh, to its first picture (goal 0.35 x)", afresh.first, decode,
+           "decoding");
+    report("  to its full picture, fitted (goal 1.1 x)", afresh.full, decode, "decoding");
     if (!raw.isEmpty()) {
         const double develop = decodeAlone(raw, repetitions);
         report("developing the RAW alone (QImageReader)", develop, floor, "memcpy");
-        report("choosing it in the strip to its fitted picture",
-               selectToScreen(frame, 3, 1, repetitions), develop, "developing");
+        const Choice rawChoice = selectToScreen(frame, 3, 1, repetitions);
+        report("choosing it, to its first picture (goal 0.2 x)", rawChoice.first, develop,
+               "developing");
+        report("  to its full picture, fitted (goal 1.05 x)", rawChoice.full, develop,
+               "developing");
     }
     return 0;
 }
