@@ -3,9 +3,9 @@
 #include "imagebudget.h"
 #include "imageconversion.h"
 #include "photometadata.h"
+#include "picturereader.h"
 #include "picturesource.h"
 
-#include <QColorSpace>
 #include <QImageReader>
 
 namespace {
@@ -22,17 +22,6 @@ bool turnsAQuarter(QImageIOHandler::Transformations transformation)
 QSize decodedSize(const QSize &uprightSize, bool turned)
 {
     return turned ? uprightSize.transposed() : uprightSize;
-}
-
-QImage inSrgb(QImage picture)
-{
-    const QColorSpace space = picture.colorSpace();
-    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
-        return picture;
-    picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
-    if (!picture.isNull())
-        picture.convertToColorSpace(QColorSpace::SRgb);
-    return picture;
 }
 
 FirstPicture readChecked(const QString &path, const QSize &box)
@@ -72,7 +61,7 @@ FirstPicture readChecked(const QString &path, const QSize &box)
         return {};
     if (orientationLeftToUs > 1)
         picture = turnedUpright(picture, orientationLeftToUs);
-    picture = inSrgb(std::move(picture));
+    picture = toSrgb(std::move(picture), QByteArray());
     if (picture.isNull())
         return {};
     return { picture, upright };

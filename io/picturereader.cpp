@@ -39,32 +39,6 @@ bool transformsColour(QImage::Format format)
     }
 }
 
-// The film tables are made for sRGB: a picture tagged with another space (Adobe RGB, Display
-// P3, a camera's profile) would be filmed on the wrong colours and shown desaturated, and its
-// export would carry the old tag over numbers that no longer match it. Qt converts the profiles
-// it understands; Little CMS the rest, from the profile the file embeds.
-QImage toSrgb(QImage image, const QByteArray &embeddedProfile)
-{
-    const QColorSpace space = image.colorSpace();
-    if (space.isValid() && space == QColorSpace(QColorSpace::SRgb))
-        return image;
-    if (!space.isValid() && !isConvertibleRgbProfile(embeddedProfile))
-        return image;
-    if (!transformsColour(image.format()))
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    if (space.isValid()) {
-        image.convertToColorSpace(QColorSpace::SRgb);
-        return image;
-    }
-    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_ARGB32);
-    if (!image.isNull())
-        convertRgbToSrgb(&image, embeddedProfile);
-    return image;
-}
-
 PictureReadResult failure(const QString &error, const PhotoMetadata &metadata = PhotoMetadata())
 {
     return { QImage(), error, metadata, QString() };
@@ -190,6 +164,32 @@ PictureReadResult readChecked(const QString &path, PictureLayout layout)
 }
 
 } // namespace
+
+// The film tables are made for sRGB: a picture tagged with another space (Adobe RGB, Display
+// P3, a camera's profile) would be filmed on the wrong colours and shown desaturated, and its
+// export would carry the old tag over numbers that no longer match it. Qt converts the profiles
+// it understands; Little CMS the rest, from the profile the file embeds.
+QImage toSrgb(QImage image, const QByteArray &embeddedProfile)
+{
+    const QColorSpace space = image.colorSpace();
+    if (space.isValid() && space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    if (!space.isValid() && !isConvertibleRgbProfile(embeddedProfile))
+        return image;
+    if (!transformsColour(image.format()))
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    if (space.isValid()) {
+        image.convertToColorSpace(QColorSpace::SRgb);
+        return image;
+    }
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    if (!image.isNull())
+        convertRgbToSrgb(&image, embeddedProfile);
+    return image;
+}
 
 PictureReadResult readPicture(const QString &path, PictureLayout layout)
 {

@@ -31,6 +31,10 @@ enum class PictureLayout {
     ThreeBytesWhereDirect,
 };
 
+// The picture in sRGB, converted from the colour space it carries, or from `embeddedProfile`
+// (an ICC profile the file embeds where Qt finds none); as it is when it carries neither.
+QImage toSrgb(QImage image, const QByteArray &embeddedProfile);
+
 // The picture keeps its own width: its pixels are data, never resampled (the engine's buffers
 // pad their rows instead).
 PictureReadResult readPicture(const QString &path, PictureLayout layout = PictureLayout::FourBytes);

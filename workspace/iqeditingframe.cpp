@@ -312,7 +312,7 @@ void IQEditingFrame::showSession(IQEditSession *session)
         unmarkReadable(sessions->indexOf(session));
     }
     mode = ZoomFit;
-    scale = fitted = fitScaleOf(afterController);
+    scale = fitted = fitScaleOf(afterController->image()->size());
     setZoomRange(fitted);
     applyZoomMode(afterController);
     applyZoomMode(beforeController);
@@ -450,12 +450,6 @@ void IQEditingFrame::showBusy(bool busy)
         busyIndicator->stopAnimation();
 }
 
-double IQEditingFrame::fitScaleOf(IQImageDisplayController *controller) const
-{
-    const QWidget *view = controller->view();
-    return fitScale(controller->image()->size(), QRect(0, 0, view->width(), view->height()));
-}
-
 double IQEditingFrame::fitScaleOf(const QSize &pictureSize) const
 {
     const QWidget *view = afterController->view();
@@ -494,7 +488,8 @@ void IQEditingFrame::applyZoomMode(IQImageDisplayController *controller)
     case ZoomFit:
         // The before view takes the after view's fit (always applied first): a hidden view has
         // no size of its own to fit, and the two must show one scale.
-        applied = controller == afterController ? qMin(1.0, fitScaleOf(controller)) : scale;
+        applied = controller == afterController ? qMin(1.0, fitScaleOf(controller->image()->size()))
+                                                : scale;
         controller->setScale(applied);
         break;
     case ZoomActual:
@@ -599,7 +594,7 @@ void IQEditingFrame::zoomSliderValueChanged(double value)
 void IQEditingFrame::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    fitted = fitScaleOf(afterController);
+    fitted = fitScaleOf(afterController->image()->size());
     setZoomRange(fitted);
     if (mode != ZoomFit)
         return;

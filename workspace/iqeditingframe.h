@@ -161,7 +161,7 @@ private:
     void addComparisonControls();
     void updateComparisonLabels();
     void unmarkReadable(int row);
-    double fitScaleOf(IQImageDisplayController *controller) const;
+    // The fit scale of a picture of that size in the after view.
     double fitScaleOf(const QSize &pictureSize) const;
     void showFirstPicture(IQEditSession *session, const FirstPicture &first);
     void dropFirstPicture();
