@@ -2,6 +2,7 @@
 
 #include "exportformats.h"
 #include "imageexport.h"
+#include "jpegbandroad.h"
 #include "photolook.h"
 
 #include <QFileInfo>
@@ -24,6 +25,69 @@ PhotoJobOutcome stoppedOutcome()
     return outcome;
 }
 
+// The photo goes through in bands when it is a JPEG written as a JPEG with the look.
+bool takesBandRoad(const PhotoJob &job, const PhotoJobSettings &settings)
+{
+    const ExportFormat *format = exportFormatOfPath(job.output);
+    const QByteArray suffix = format ? QByteArray(format->suffix) : QByteArray();
+    return settings.layout == PictureLayout::ThreeBytesWhereDirect && !settings.render
+        && (suffix == "jpg" || suffix == "jpeg");
+}
+
+PictureExportOptions exportOptions(const PhotoJobSettings &settings, const PhotoMetadata &metadata,
+                                   const QString &formatName)
+{
+    const ExportFormat *format = exportFormatNamed(formatName);
+    PictureExportOptions options;
+    options.quality = format && format->hasQuality ? settings.quality : -1;
+    if (!settings.stripMetadata)
+        options.metadata = metadata;
+    return options;
+}
+
+PhotoJobOutcome writtenOutcome(const PictureWriteResult &written)
+{
+    if (!written.error.isEmpty()) {
+        PhotoJobOutcome failed;
+        failed.error = QStringLiteral("cannot write: %1").arg(written.error);
+        failed.writeFailed = true;
+        return failed;
+    }
+    if (written.metadataProblem.isEmpty())
+        return {};
+    return {
+        QString(),
+        QStringLiteral("not all of the photo's metadata was kept: %1").arg(written.metadataProblem)
+    };
+}
+
+// The photo through JpegBandRoad; false when it does not take that road, or when its decoding
+// met damage, which the whole-picture road then reads again and tells.
+bool tryBandRoad(const PhotoJob &job, const PhotoJobSettings &settings, int engineThreads,
+                 const std::atomic<bool> *stop, PhotoJobOutcome *outcome)
+{
+    const int quality = exportOptions(settings, PhotoMetadata(), job.format).quality;
+    JpegBandRoad road(job.input, settings.look, quality);
+    if (!road.ready(engineThreads))
+        return false;
+    switch (road.run(stop)) {
+    case JpegBandRoad::End::Encoded:
+        *outcome = writtenOutcome(
+            writeEncodedPicture(road.takeBytes(), road.size(), job.output,
+                                exportOptions(settings, road.metadata(), job.format)));
+        return true;
+    case JpegBandRoad::End::Stopped:
+        *outcome = stoppedOutcome();
+        return true;
+    case JpegBandRoad::End::EncoderFailed:
+        *outcome = writtenOutcome({ road.encoderError(), QString() });
+        return true;
+    case JpegBandRoad::End::Damaged:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 QString fileIdentity(const QString &path)
@@ -39,6 +103,9 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
         return { QStringLiteral("the output would overwrite the input"), {} };
     if (stopped(stop))
         return stoppedOutcome();
+    PhotoJobOutcome banded;
+    if (takesBandRoad(job, settings) && tryBandRoad(job, settings, engineThreads, stop, &banded))
+        return banded;
     PictureReadResult read = readPicture(job.input, settings.layout);
     // Moved out, so that the picture has one owner and the look changes it without a copy.
     QImage image = std::move(read.image);
@@ -54,22 +121,6 @@ PhotoJobOutcome processPhotoJob(const PhotoJob &job, const PhotoJobSettings &set
         return { error, {} };
     if (stopped(stop))
         return stoppedOutcome();
-    const ExportFormat *format = exportFormatNamed(job.format);
-    PictureExportOptions options;
-    options.quality = format && format->hasQuality ? settings.quality : -1;
-    if (!settings.stripMetadata)
-        options.metadata = read.metadata;
-    const PictureWriteResult written = writePicture(image, job.output, options);
-    if (!written.error.isEmpty()) {
-        PhotoJobOutcome failed;
-        failed.error = QStringLiteral("cannot write: %1").arg(written.error);
-        failed.writeFailed = true;
-        return failed;
-    }
-    if (written.metadataProblem.isEmpty())
-        return {};
-    return {
-        QString(),
-        QStringLiteral("not all of the photo's metadata was kept: %1").arg(written.metadataProblem)
-    };
+    return writtenOutcome(
+        writePicture(image, job.output, exportOptions(settings, read.metadata, job.format)));
 }

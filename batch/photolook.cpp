@@ -25,17 +25,23 @@ QString runLook(const IQFilmEngineParam &look, unsigned char *pixels, int width,
 {
     IQFilmEngine engine;
     engine.setThreadCount(engineThreads);
-    int result = engine.setSourceInPlace(width, height, bytesPerLine);
-    if (result != 0)
-        return engineError(result);
-    result = applyParam(engine, look);
-    if (result != 0)
-        return engineError(result);
-    result = engine.process(pixels, width, height, bytesPerLine);
+    const QString error = readyLookInPlace(&engine, look, width, height, bytesPerLine);
+    if (!error.isEmpty())
+        return error;
+    const int result = engine.process(pixels, width, height, bytesPerLine);
     return result == 0 ? QString() : engineError(result);
 }
 
 } // namespace
+
+QString readyLookInPlace(IQFilmEngine *engine, const IQFilmEngineParam &look, int width, int height,
+                         int bytesPerLine)
+{
+    int result = engine->setSourceInPlace(width, height, bytesPerLine);
+    if (result == 0)
+        result = applyParam(*engine, look);
+    return result == 0 ? QString() : engineError(result);
+}
 
 QString applyLook(const IQFilmEngineParam &look, QImage *image, int engineThreads)
 {

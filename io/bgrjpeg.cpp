@@ -1,123 +1,20 @@
 #include "bgrjpeg.h"
 
-#include "imagebudget.h"
-#include "jpegfailure.h"
+#include "bgrjpegdecoder.h"
 #include "picturememorypool.h"
-
-#include <QColorSpace>
-
-#include <cstring>
-
-namespace {
-
-const char ICC_TAG[] = "ICC_PROFILE"; // with its terminating zero
-// The tag, then the segment's number and the count of segments.
-constexpr unsigned ICC_HEADER_BYTES = sizeof ICC_TAG + 2;
-// Qt's reader takes an ICC segment only above this length.
-constexpr unsigned ICC_SEGMENT_LEAST = 128 + 4 + ICC_HEADER_BYTES;
-
-bool isProfileSegment(const jpeg_marker_struct &marker)
-{
-    return marker.marker == JPEG_APP0 + 2 && marker.data_length >= sizeof ICC_TAG
-        && std::memcmp(marker.data, ICC_TAG, sizeof ICC_TAG) == 0;
-}
-
-// What Qt's reader makes of the file's comments and profile, where that is plain: no comment,
-// and no profile or one in a single segment. A profile of several segments (Qt joins them) or a
-// comment (which Qt turns into texts of the picture) leaves `plain` false.
-struct Tagging
-{
-    bool plain = true;
-    QColorSpace space;
-};
-
-Tagging taggingOf(const jpeg_decompress_struct &info)
-{
-    Tagging tagging;
-    int profileSegments = 0;
-    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
-        if (marker->marker == JPEG_COM)
-            tagging.plain = false;
-        if (!isProfileSegment(*marker))
-            continue;
-        if (++profileSegments > 1 || marker->data_length <= ICC_SEGMENT_LEAST) {
-            tagging.plain = false;
-            continue;
-        }
-        tagging.space = QColorSpace::fromIccProfile(
-            QByteArray(reinterpret_cast<const char *>(marker->data) + ICC_HEADER_BYTES,
-                       int(marker->data_length - ICC_HEADER_BYTES)));
-    }
-    return tagging;
-}
-
-// The picture needs nothing after its pixels: no colour conversion, since it is tagged with no
-// profile or with one that Qt takes for sRGB.
-bool qualifies(const jpeg_decompress_struct &info, const Tagging &tagging)
-{
-    const bool colour = info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB;
-    const bool srgb = !tagging.space.isValid() || tagging.space == QColorSpace(QColorSpace::SRgb);
-    return info.num_components == 3 && colour && info.data_precision == 8 && tagging.plain && srgb
-        && withinPixelBudget(int(info.image_width), int(info.image_height));
-}
-
-// libjpeg reports errors by longjmp: nothing with a destructor lives between the setjmp and the
-// end of the decoding; the picture is made before it. Qt's reader at full size leaves libjpeg's
-// defaults (accurate integer transform, smooth upsampling) as they are, and so does this.
-bool readRows(jpeg_decompress_struct *info, JpegFailure *failure, QImage *picture)
-{
-    if (setjmp(failure->jump))
-        return false;
-    info->out_color_space = JCS_EXT_BGR;
-    jpeg_start_decompress(info);
-    while (info->output_scanline < info->output_height) {
-        JSAMPROW row = picture->scanLine(int(info->output_scanline));
-        jpeg_read_scanlines(info, &row, 1);
-    }
-    jpeg_finish_decompress(info);
-    return true;
-}
-
-// The resolution as Qt's reader takes it from the JFIF header.
-void takeDensity(const jpeg_decompress_struct &info, QImage *picture)
-{
-    if (info.density_unit == 1) {
-        picture->setDotsPerMeterX(int(100. * info.X_density / 2.54));
-        picture->setDotsPerMeterY(int(100. * info.Y_density / 2.54));
-    } else if (info.density_unit == 2) {
-        picture->setDotsPerMeterX(int(100. * info.X_density));
-        picture->setDotsPerMeterY(int(100. * info.Y_density));
-    }
-}
-
-} // namespace
 
 QImage decodeBgrJpeg(const QByteArray &bytes)
 {
-    if (!bytes.startsWith("\xff\xd8"))
+    BgrJpegDecoder decoder(bytes);
+    if (!decoder.start())
         return QImage();
-    jpeg_decompress_struct info;
-    JpegFailure failure;
-    // A damaged file is read again by Qt's reader, which tells what it finds.
-    failure.warningsFail = true;
-    startJpegReading(&info, &failure, bytes);
-    jpeg_save_markers(&info, JPEG_COM, 0xffff);
-    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
-    QImage picture;
-    Tagging tagging;
-    if (readJpegHeader(&info, &failure)) {
-        tagging = taggingOf(info);
-        if (qualifies(info, tagging))
-            picture = PictureMemoryPool::picture(int(info.image_width), int(info.image_height),
-                                                 QImage::Format_BGR888);
-    }
-    if (!picture.isNull() && readRows(&info, &failure, &picture)) {
-        takeDensity(info, &picture);
-        if (tagging.space.isValid())
-            picture.setColorSpace(tagging.space);
-    } else {
-        picture = QImage();
-    }
-    jpeg_destroy_decompress(&info);
+    const QSize size = decoder.size();
+    QImage picture = PictureMemoryPool::picture(size.width(), size.height(), QImage::Format_BGR888);
+    if (picture.isNull())
+        return picture;
+    decoder.describe(&picture);
+    if (!decoder.readRows(picture.bits(), picture.bytesPerLine(), size.height())
+        || !decoder.finish())
+        return QImage();
     return picture;
 }

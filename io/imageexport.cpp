@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -61,8 +62,16 @@ PictureWriteResult writePicture(const QImage &picture, const QString &path,
     result.error = encodePicture(picture, format->suffix, options.quality, &bytes);
     if (!result.error.isEmpty())
         return result;
-    if (format->carriesMetadata) {
-        const QString failure = options.metadata.writeInto(&bytes, picture.size());
+    return writeEncodedPicture(std::move(bytes), picture.size(), path, options);
+}
+
+PictureWriteResult writeEncodedPicture(QByteArray bytes, const QSize &size, const QString &path,
+                                       const PictureExportOptions &options)
+{
+    PictureWriteResult result;
+    const ExportFormat *format = exportFormatOfPath(path);
+    if (format && format->carriesMetadata) {
+        const QString failure = options.metadata.writeInto(&bytes, size);
         result.metadataProblem = failure.isEmpty() ? options.metadata.problem() : failure;
     }
     result.error = writeBytes(bytes, path);

@@ -3,9 +3,11 @@
 
 #include "photometadata.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QImage;
+class QSize;
 
 struct PictureExportOptions
 {
@@ -30,6 +32,11 @@ struct PictureWriteResult
 // never stops the picture: it is written without it, and metadataProblem says why.
 PictureWriteResult writePicture(const QImage &picture, const QString &path,
                                 const PictureExportOptions &options);
+
+// The rest of writePicture for a picture that is encoded already, in the format the suffix of
+// path names (the caller has checked that it is an export format): its metadata, then the file.
+PictureWriteResult writeEncodedPicture(QByteArray bytes, const QSize &size, const QString &path,
+                                       const PictureExportOptions &options);
 
 // The picture alone: writePicture without metadata. Returns the error.
 QString writePictureFile(const QImage &picture, const QString &path, int quality = -1);

@@ -1,6 +1,6 @@
 #include "pictureencoding.h"
 
-#include "jpegfailure.h"
+#include "jpegrowencoder.h"
 #include "smoothshrink.h"
 
 #include <QBuffer>
@@ -185,6 +185,13 @@ QByteArray jpegProfile(const QImage &picture)
     return picture.colorSpace().isValid() ? picture.colorSpace().iccProfile() : srgbProfile();
 }
 
+// The profile segment a JPEG of the picture carries.
+QByteArray jpegProfileSegment(const QImage &picture)
+{
+    const QByteArray own = jpegProfile(picture);
+    return own.isEmpty() ? QByteArray() : profileSegment(own);
+}
+
 // The JPEG encoder of our own writes the bytes that Qt's writer writes, with the sRGB profile
 // where the picture has no colour space, but reads four-byte and three-byte pixels as they lie
 // instead of converting every row. It takes the pictures that Qt's writer turns into nothing
@@ -203,110 +210,12 @@ bool jpegEncoderTakes(const QImage &picture)
     }
 }
 
-constexpr std::size_t JPEG_OUTPUT_CHUNK = 1 << 16;
-
-// libjpeg's destination: whole chunks appended to the bytes.
-struct JpegSink
-{
-    jpeg_destination_mgr manager;
-    QByteArray *bytes;
-    JOCTET *chunk;
-};
-
-void startSink(j_compress_ptr info)
-{
-    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
-    sink->manager.next_output_byte = sink->chunk;
-    sink->manager.free_in_buffer = JPEG_OUTPUT_CHUNK;
-}
-
-boolean emptySink(j_compress_ptr info)
-{
-    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
-    sink->bytes->append(reinterpret_cast<const char *>(sink->chunk), int(JPEG_OUTPUT_CHUNK));
-    startSink(info);
-    return TRUE;
-}
-
-void finishSink(j_compress_ptr info)
-{
-    auto *sink = reinterpret_cast<JpegSink *>(info->dest);
-    sink->bytes->append(reinterpret_cast<const char *>(sink->chunk),
-                        int(JPEG_OUTPUT_CHUNK - sink->manager.free_in_buffer));
-}
-
-// The resolution as Qt's writer puts it in the JFIF header: in dots per inch where that unit
-// rounds closer, else in dots per centimetre.
-void describeDensity(const QImage &picture, jpeg_compress_struct *info)
-{
-    const int x = picture.dotsPerMeterX(), y = picture.dotsPerMeterY();
-    const qreal inchX = x * 2.54 / 100., inchY = y * 2.54 / 100.;
-    const qreal offInch = qAbs(inchX - qRound(inchX)) + qAbs(inchY - qRound(inchY));
-    const qreal offCm = (qAbs(x / 100. - qRound(x / 100.)) + qAbs(y / 100. - qRound(y / 100.)))
-        * 2.54;
-    if (offInch < offCm) {
-        info->density_unit = 1;
-        info->X_density = UINT16(qRound(inchX));
-        info->Y_density = UINT16(qRound(inchY));
-    } else {
-        info->density_unit = 2;
-        info->X_density = UINT16((x + 50) / 100);
-        info->Y_density = UINT16((y + 50) / 100);
-    }
-}
-
-void describeJpeg(const QImage &picture, int quality, jpeg_compress_struct *info)
-{
-    info->image_width = JDIMENSION(picture.width());
-    info->image_height = JDIMENSION(picture.height());
-    const bool threeBytes = picture.format() == QImage::Format_BGR888;
-    info->input_components = threeBytes ? 3 : 4;
-    info->in_color_space = threeBytes ? JCS_EXT_BGR : JCS_EXT_BGRX;
-    jpeg_set_defaults(info);
-    describeDensity(picture, info);
-    // Qt's writer: -1 is its default of 75, and tables are limited to baseline values.
-    jpeg_set_quality(info, quality >= 0 ? qMin(quality, 100) : 75, TRUE);
-}
-
-// libjpeg reports errors by longjmp: nothing with a destructor may be created between the
-// setjmp and the end of the writing.
-bool writeJpegRows(jpeg_compress_struct *info, JpegFailure *failure, const QImage &picture,
-                   int quality, const QByteArray &profile)
-{
-    if (setjmp(failure->jump))
-        return false;
-    describeJpeg(picture, quality, info);
-    jpeg_start_compress(info, TRUE);
-    if (!profile.isEmpty())
-        jpeg_write_marker(info, JPEG_APP0 + 2,
-                          reinterpret_cast<const JOCTET *>(profile.constData()),
-                          unsigned(profile.size()));
-    while (info->next_scanline < info->image_height) {
-        JSAMPROW row = const_cast<uchar *>(picture.constScanLine(int(info->next_scanline)));
-        jpeg_write_scanlines(info, &row, 1);
-    }
-    jpeg_finish_compress(info);
-    return true;
-}
-
 QString encodeJpeg(const QImage &picture, int quality, QByteArray *bytes)
 {
-    const QByteArray own = jpegProfile(picture);
-    const QByteArray profile = own.isEmpty() ? QByteArray() : profileSegment(own);
-    std::vector<JOCTET> chunk(JPEG_OUTPUT_CHUNK);
-    JpegSink sink { {}, bytes, chunk.data() };
-    sink.manager.init_destination = startSink;
-    sink.manager.empty_output_buffer = emptySink;
-    sink.manager.term_destination = finishSink;
-    bytes->clear();
-    jpeg_compress_struct info;
-    JpegFailure failure;
-    useJpegFailure(reinterpret_cast<j_common_ptr>(&info), &failure);
-    jpeg_create_compress(&info);
-    info.dest = &sink.manager;
-    const bool written = writeJpegRows(&info, &failure, picture, quality, profile);
-    jpeg_destroy_compress(&info);
-    return written ? QString() : QStringLiteral("JPEG: %1").arg(QString::fromLatin1(failure.text));
+    JpegRowEncoder encoder(picture, picture.height(), quality, jpegProfileSegment(picture), bytes);
+    if (encoder.writeRows(picture.constBits(), picture.bytesPerLine(), picture.height()))
+        encoder.finish();
+    return encoder.error();
 }
 
 QString encodeWithQt(const QImage &picture, const QByteArray &format, int quality,
@@ -328,6 +237,14 @@ bool isJpeg(const QByteArray &format)
 }
 
 } // namespace
+
+std::unique_ptr<JpegRowEncoder> jpegRowEncoderFor(const QImage &like, int height, int quality,
+                                                  QByteArray *bytes)
+{
+    if (!jpegEncoderTakes(like))
+        return nullptr;
+    return std::make_unique<JpegRowEncoder>(like, height, quality, jpegProfileSegment(like), bytes);
+}
 
 QString encodePicture(const QImage &picture, const QByteArray &format, int quality,
                       QByteArray *bytes)

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class JpegRowEncoder;
 class QImage;
 
 // Encodes picture, whose pixels are sRGB, into the complete bytes of a file of format (a suffix
@@ -12,6 +15,13 @@ class QImage;
 // JPEG encoder; -1 keeps its default. Returns an empty string on success, else the reason.
 QString encodePicture(const QImage &picture, const QByteArray &format, int quality,
                       QByteArray *bytes);
+
+// The JPEG encoder that encodePicture uses for a picture of `height` rows like `like` (its
+// width, format, resolution, colour space and texts), for a caller that hands the rows over in
+// bands: handed over whole, its bytes are encodePicture's. Null for a picture that encodePicture
+// gives to Qt's writer instead.
+std::unique_ptr<JpegRowEncoder> jpegRowEncoderFor(const QImage &like, int height, int quality,
+                                                  QByteArray *bytes);
 
 // The ICC profile of sRGB that exports embed.
 QByteArray srgbProfile();

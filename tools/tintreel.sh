@@ -65,11 +65,12 @@ run_sanitized_tests() {
     run_thread_sanitized_tests
 }
 
-# The threads of the engine, of its controller and of the film previews, under the thread
-# sanitizer.
+# The threads of the engine, of its controller, of the film previews and of the banded JPEG road,
+# under the thread sanitizer.
 run_thread_sanitized_tests() {
     local tree="$root/build-tsan"
-    local tests=(tst_iqenginecontroller tst_iqlooktilerenderer tst_iqfilmengine tst_filmrun)
+    local tests=(tst_iqenginecontroller tst_iqlooktilerenderer tst_iqfilmengine tst_filmrun
+        tst_jpegbandroad)
     cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTREEL_TSAN=ON \
         -DTINTREEL_BUILD_BENCH=OFF
     cmake --build "$tree" --target "${tests[@]}" --parallel "$(nproc)"

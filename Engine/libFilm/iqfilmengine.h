@@ -54,6 +54,9 @@ public:
     IQFilmEngineParam param() const;
 
 private:
+    // A band run holds the engine's mutex and runs on its context.
+    friend class IQFilmBandRun;
+
     // The record after a new source: the defaults with the picture-size factors of a source
     // that was taken (result 0).
     void recordGeometry(int result, int width, int height);

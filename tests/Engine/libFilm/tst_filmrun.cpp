@@ -131,6 +131,33 @@ std::vector<unsigned char> fast(const Picture &picture, const Look &look, int th
     return out;
 }
 
+// In place through a buffer of one band, bottom band first and the two scratches taking turns:
+// neither the rows' place, nor their order, nor the thread is the picture's own.
+std::vector<unsigned char> throughBands(const Picture &picture, const Look &look, int bandRows)
+{
+    FilmContext ctx = {};
+    configure(&ctx, picture, look, Source::InPlace);
+    std::vector<unsigned char> out = picture.bytes;
+    std::vector<unsigned char> band(size_t(bandRows) * picture.stride);
+    FilmRunPlan plan;
+    if (film_run_prepare(&ctx, band.data(), picture.width, picture.height, picture.stride, 2, &plan)
+        != 0) {
+        out.clear();
+    } else {
+        int turn = 0;
+        for (int top = (picture.height - 1) / bandRows * bandRows; top >= 0; top -= bandRows) {
+            const int count = std::min(bandRows, picture.height - top);
+            const size_t at = size_t(top) * picture.stride, length = size_t(count) * picture.stride;
+            std::copy_n(out.begin() + at, length, band.begin());
+            film_run_picture_rows(&plan, turn++ % plan.scratchCount, top, count, band.data());
+            std::copy_n(band.begin(), length, out.begin() + at);
+        }
+        film_run_release(&plan);
+    }
+    film_release(&ctx);
+    return out;
+}
+
 QString firstDifference(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b)
 {
     if (a.size() != b.size())
@@ -350,6 +377,18 @@ void tst_FilmRun::sameBytesAsTheReference()
                                         .arg(source == Source::InPlace ? ", in place" : "")
                                         .arg(difference)));
             }
+        }
+    }
+    for (FilmSimd simd : runnableSimd()) {
+        film_set_simd(simd);
+        for (int bandRows : { 1, 16 }) {
+            const QString difference = firstDifference(throughBands(picture, look, bandRows),
+                                                       expected);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("bands of %1 rows, %2: %3")
+                                    .arg(bandRows)
+                                    .arg(film_simd_name(simd))
+                                    .arg(difference)));
         }
     }
     film_set_simd(FILM_SIMD_AVX512);

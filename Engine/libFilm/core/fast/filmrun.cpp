@@ -37,14 +37,13 @@ int prepareScratch(FilmRunPlan *plan, int width)
     return 0;
 }
 
-void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y)
+// Row y of the run into `target`. The source copy is bottom-up: its row y is the picture's row
+// height - 1 - y. In place, the target is the source; every kernel reads a block before it
+// writes it and nothing past it.
+void runRow(const FilmRunPlan *plan, FilmRunScratch *scratch, int y, unsigned char *target)
 {
     const FilmContext *ctx = plan->ctx;
     const int width = ctx->width;
-    // The source copy is bottom-up: its row y is the picture's row height - 1 - y. In place,
-    // that row of the destination is the source; every kernel reads a block before it writes
-    // it and nothing past it.
-    unsigned char *target = plan->destination + size_t(ctx->height - 1 - y) * ctx->stride;
     const unsigned char *source = ctx->inPlace ? target
                                                : ctx->state->source + size_t(y) * ctx->stride;
     // In place the look overwrites the original, which the blend still needs.
@@ -125,7 +124,17 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
 void film_run_rows(const FilmRunPlan *plan, int scratch, int begin, int end)
 {
     for (int y = begin; y < end; ++y)
-        runRow(plan, &plan->scratch[scratch], y);
+        runRow(plan, &plan->scratch[scratch], y,
+               plan->destination + size_t(plan->ctx->height - 1 - y) * plan->ctx->stride);
+}
+
+void film_run_picture_rows(const FilmRunPlan *plan, int scratch, int top, int count,
+                           unsigned char *rows)
+{
+    const int stride = plan->ctx->stride;
+    for (int i = 0; i < count; ++i)
+        runRow(plan, &plan->scratch[scratch], plan->ctx->height - 1 - (top + i),
+               rows + size_t(i) * stride);
 }
 
 void film_run_release(FilmRunPlan *plan)

@@ -44,6 +44,13 @@ int film_run_prepare(FilmContext *ctx, unsigned char *destination, int width, in
 // may run any rows, in any order, as long as no two threads run the same row.
 void film_run_rows(const FilmRunPlan *plan, int scratch, int begin, int end);
 
+// The picture's rows top..top+count-1 (counted from its top) of an in-place run, held at `rows`
+// instead of in the destination: the first at `rows`, each a stride after the one above it. For
+// a picture that passes through a smaller buffer a band at a time; the rules of film_run_rows
+// apply.
+void film_run_picture_rows(const FilmRunPlan *plan, int scratch, int top, int count,
+                           unsigned char *rows);
+
 void film_run_release(FilmRunPlan *plan);
 
 #endif // FILMRUN_H
