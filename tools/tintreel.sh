@@ -3,12 +3,14 @@
 # builds it in build/, then runs it ("run") or the whole test suite ("test"). Two further checks
 # run in build trees of their own:
 # - "sanitize" builds the suite with the address, leak and undefined-behaviour sanitizers
-#   (build-asan/) and runs it, then the tests of the engine, its controller and the film
-#   previews' renderer with the thread sanitizer (build-tsan/);
+#   (build-asan/) and runs it, then the tests of the engine, its controller, the film previews'
+#   renderer and the banded JPEG road with the thread sanitizer (build-tsan/);
 # - "fuzz [SECONDS [TARGET...]]" builds the fuzz targets with clang (build-fuzz/) and runs each
 #   (or the TARGETs named) over its corpus with a fixed seed, for a fixed number of executions
 #   (about a minute each: the smoke CI runs) or for SECONDS, then runs what it kept once more
-#   with full leak checking.
+#   with full leak checking;
+# - "bench PHOTO [PAIRS]" sets tintreel-cli beside libjpeg's decode-and-encode pipe and Qt's
+#   reader and writer on copies of PHOTO (bench/batchbench.sh).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +25,9 @@ packages=(
     qttranslations5-l10n desktop-file-utils appstream
     fiu-utils util-linux
 )
+# Only for "bench": libjpeg's djpeg and cjpeg, the floor the command-line tool is set beside, and
+# GNU time for peak memory.
+bench_packages=(libjpeg-turbo-progs time bc)
 # Only for "fuzz": clang with libFuzzer and the sanitizer runtimes.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 
@@ -206,13 +211,20 @@ sanitize)
     install_missing_packages
     run_sanitized_tests
     ;;
+bench)
+    # tintreel-cli beside libjpeg's own decode-and-encode pipe: bench/batchbench.sh PHOTO [PAIRS].
+    shift
+    install_missing_packages "${bench_packages[@]}"
+    build_project
+    "$root/bench/batchbench.sh" "$@"
+    ;;
 fuzz)
     install_missing_packages "${fuzz_packages[@]}"
     shift
     run_fuzzers "${1:-smoke}" "${@:2}"
     ;;
 *)
-    echo "usage: $0 run|test|package|sanitize|fuzz [SECONDS|smoke [TARGET...]]" >&2
+    echo "usage: $0 run|test|package|sanitize|bench PHOTO [PAIRS]|fuzz [SECONDS|smoke [TARGET...]]" >&2
     exit 2
     ;;
 esac
