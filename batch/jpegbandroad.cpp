@@ -33,14 +33,6 @@ bool stopped(const std::atomic<bool> *stop)
     return stop && stop->load();
 }
 
-// The reading through Qt would turn the picture: by the orientation Qt's reader applies, or by
-// the one only exiv2 finds.
-bool isUpright(PictureSource &source, const PhotoMetadata &metadata)
-{
-    return (int(source.reader().transformation()) & 7) == QImageIOHandler::TransformationNone
-        && metadata.orientation() == 1;
-}
-
 } // namespace
 
 // What the threads of a run share: how far the decoding, the look and the encoding are.
@@ -76,7 +68,7 @@ bool JpegBandRoad::ready(int threadCount)
     if (!source.open() || source.isCameraRaw() || source.reader().format() != "jpeg")
         return false;
     photoMetadata = PhotoMetadata::read(input);
-    if (!isUpright(source, photoMetadata))
+    if (orientationToApply(source, photoMetadata.orientation()) != 1)
         return false;
     fileBytes = source.fileBytes();
     decoder = std::make_unique<BgrJpegDecoder>(fileBytes);

@@ -82,6 +82,8 @@ struct BgrJpegDecoder::Decompression
     jpeg_decompress_struct info {};
     JpegFailure failure {};
     Tagging tagging;
+    J_COLOR_SPACE layout = JCS_EXT_BGR;
+    unsigned scaleDenominator = 1;
     bool started = false;
     bool failed = false;
 
@@ -89,7 +91,9 @@ struct BgrJpegDecoder::Decompression
     {
         if (setjmp(failure.jump))
             return false;
-        info.out_color_space = JCS_EXT_BGR;
+        info.out_color_space = layout;
+        info.scale_num = 1;
+        info.scale_denom = scaleDenominator;
         jpeg_start_decompress(&info);
         return true;
     }
@@ -116,10 +120,12 @@ struct BgrJpegDecoder::Decompression
     }
 };
 
-BgrJpegDecoder::BgrJpegDecoder(const QByteArray &bytes)
+BgrJpegDecoder::BgrJpegDecoder(const QByteArray &bytes, QImage::Format format)
     : decompression(std::make_unique<Decompression>())
 {
     Decompression &d = *decompression;
+    // libjpeg fills the fourth byte of its BGRX pixels with 0xff.
+    d.layout = format == QImage::Format_RGB32 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     // A damaged file is read again by Qt's reader, which tells what it finds.
     d.failure.warningsFail = true;
     startJpegReading(&d.info, &d.failure, bytes);
@@ -131,6 +137,11 @@ BgrJpegDecoder::BgrJpegDecoder(const QByteArray &bytes)
 BgrJpegDecoder::~BgrJpegDecoder()
 {
     jpeg_destroy_decompress(&decompression->info);
+}
+
+void BgrJpegDecoder::setScale(int denominator)
+{
+    decompression->scaleDenominator = unsigned(qBound(1, denominator, 8));
 }
 
 bool BgrJpegDecoder::start()

@@ -1,5 +1,6 @@
 #include "firstpicture.h"
 
+#include "bgrjpeg.h"
 #include "imagebudget.h"
 #include "imageconversion.h"
 #include "photometadata.h"
@@ -22,6 +23,17 @@ bool turnsAQuarter(QImageIOHandler::Transformations transformation)
 QSize decodedSize(const QSize &uprightSize, bool turned)
 {
     return turned ? uprightSize.transposed() : uprightSize;
+}
+
+// The decoder's smallest scale that gives a picture at least `wanted` large; libjpeg rounds its
+// sizes up.
+int scaleDenominatorFor(const QSize &stored, const QSize &wanted)
+{
+    for (int denominator : { 8, 4, 2 })
+        if ((stored.width() + denominator - 1) / denominator >= wanted.width()
+            && (stored.height() + denominator - 1) / denominator >= wanted.height())
+            return denominator;
+    return 1;
 }
 
 FirstPicture readChecked(const QString &path, const QSize &box)
@@ -55,6 +67,14 @@ FirstPicture readChecked(const QString &path, const QSize &box)
     if (source.isCameraRaw()
         && (fitted.width() * 2 > upright.width() || fitted.height() * 2 > upright.height()))
         return {};
+    if (!source.isCameraRaw()) {
+        const QImage direct = decodeBgrJpeg(source.fileBytes(), QImage::Format_RGB32,
+                                            scaleDenominatorFor(stored,
+                                                                decodedSize(fitted, turned)));
+        if (!direct.isNull())
+            return { turnedUpright(direct, orientationToApply(source, orientationLeftToUs)),
+                     upright };
+    }
     reader.setScaledSize(source.isCameraRaw() ? fitted : decodedSize(fitted, turned));
     QImage picture;
     if (!reader.read(&picture))

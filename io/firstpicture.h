@@ -17,7 +17,9 @@ struct FirstPicture
     QSize fullSize; // of the full picture, upright
 };
 
-// The photo fitted into `box`, without enlarging it. None for formats that have no smaller
+// The photo fitted into `box`, without enlarging it; a JPEG that decodes straight into four
+// bytes (see bgrjpeg.h) comes at the decoder's scale, at least that large, and is scaled as it is
+// drawn. None for formats that have no smaller
 // decoding, for a photo whose full picture is hardly larger than the box, for a RAW file that
 // only a full development could show at that size, and for any fault: the full read, which
 // runs anyway, reports faults. Never throws.

@@ -68,28 +68,19 @@ QImage readCmykJpeg(PictureSource &source, const PhotoMetadata &metadata, QStrin
     return turnedUpright(picture, metadata.orientation());
 }
 
-// The Exif orientation that asks for what Qt's reader does for a transformation, by the
-// transformation's value: none, mirror, flip, turn half round, a quarter right, mirror then a
-// quarter right, flip then a quarter right, a quarter left.
-constexpr int ORIENTATION_OF_TRANSFORMATION[8] = { 1, 2, 4, 3, 6, 7, 5, 8 };
-
-// A JPEG in sRGB decodes straight into the engine's layout, then is turned upright as the
+// A JPEG in sRGB decodes straight into the layout asked for, then is turned upright as the
 // reading through Qt would turn it; anything else, a damaged file included, is left to Qt's
 // reader (a null picture).
-QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata)
+QImage readDirectly(PictureSource &source, const PhotoMetadata &metadata, QImage::Format format)
 {
     if (source.isCameraRaw() || source.reader().format() != "jpeg")
         return QImage();
-    const QImage picture = decodeBgrJpeg(source.fileBytes());
+    const QImage picture = decodeBgrJpeg(source.fileBytes(), format);
     // Untagged by the segments Qt reads, it would still be converted from a profile that exiv2
     // finds elsewhere.
     if (picture.isNull() || (!picture.colorSpace().isValid() && !metadata.iccProfile().isEmpty()))
         return QImage();
-    const int byQt = int(source.reader().transformation()) & 7;
-    return turnedUpright(picture,
-                         byQt == QImageIOHandler::TransformationNone
-                             ? metadata.orientation()
-                             : ORIENTATION_OF_TRANSFORMATION[byQt]);
+    return turnedUpright(picture, orientationToApply(source, metadata.orientation()));
 }
 
 QImage readWithReader(PictureSource &source, const PhotoMetadata &metadata, QString *error,
@@ -136,15 +127,20 @@ PictureReadResult readChecked(const QString &path, PictureLayout layout)
         return failure(source.failure());
     const PhotoMetadata metadata = PhotoMetadata::read(path);
     if (layout == PictureLayout::ThreeBytesWhereDirect) {
-        QImage direct = readDirectly(source, metadata);
+        QImage direct = readDirectly(source, metadata, QImage::Format_BGR888);
         if (!direct.isNull())
             return { std::move(direct), QString(), metadata, QString() };
     }
     QString error;
     QString damage;
-    QImage read = wantsCmykDecoding(source, metadata)
-        ? readCmykJpeg(source, metadata, &error)
-        : readWithReader(source, metadata, &error, &damage);
+    // A file the three-byte decoding gave up on is not tried again in four.
+    QImage read = layout == PictureLayout::FourBytes
+        ? readDirectly(source, metadata, QImage::Format_RGB32)
+        : QImage();
+    if (read.isNull())
+        read = wantsCmykDecoding(source, metadata)
+            ? readCmykJpeg(source, metadata, &error)
+            : readWithReader(source, metadata, &error, &damage);
     if (read.isNull())
         return failure(error.isEmpty() ? outOfMemory : error, metadata);
     if (!withinPixelBudget(read.size()))

@@ -273,3 +273,14 @@ QImage turnedUpright(const QImage &picture, int orientation)
                                       Qt::FastTransformation);
     return upright;
 }
+
+int orientationToApply(PictureSource &source, int metadataOrientation)
+{
+    // The Exif orientation that asks for what Qt's reader does for a transformation, by the
+    // transformation's value: none, mirror, flip, turn half round, a quarter right, mirror then
+    // a quarter right, flip then a quarter right, a quarter left.
+    static constexpr int ORIENTATION_OF_TRANSFORMATION[8] = { 1, 2, 4, 3, 6, 7, 5, 8 };
+    const int byQt = int(source.reader().transformation()) & 7;
+    return byQt == QImageIOHandler::TransformationNone ? metadataOrientation
+                                                       : ORIENTATION_OF_TRANSFORMATION[byQt];
+}

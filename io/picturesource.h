@@ -72,4 +72,9 @@ private:
 // apply.
 QImage turnedUpright(const QImage &picture, int orientation);
 
+// The Exif orientation 1..8 that a picture read from `source` without Qt's own turning needs to
+// be seen as the reading through Qt sees it: the one Qt's reader would apply, else the one only
+// exiv2 finds (`metadataOrientation`).
+int orientationToApply(PictureSource &source, int metadataOrientation);
+
 #endif // PICTURESOURCE_H

@@ -1,9 +1,11 @@
+#include "firstpicture.h"
 #include "imagefiles.h"
 #include "iqiconreadthread.h"
 #include "iqimagereadthread.h"
 #include "librarymessages.h"
 #include "photofixtures.h"
 #include "picturereader.h"
+#include "picturesource.h"
 #include "testfiles.h"
 
 #include <QBuffer>
@@ -52,8 +54,8 @@ private slots:
     void initTestCase();
     void reading_data();
     void reading();
-    void threeBytesWhereJpegDecodesDirectly_data();
-    void threeBytesWhereJpegDecodesDirectly();
+    void jpegDecodesDirectlyAsQtReadsIt_data();
+    void jpegDecodesDirectlyAsQtReadsIt();
     void widthsStayAsRead_data();
     void widthsStayAsRead();
     void refusals_data();
@@ -69,6 +71,8 @@ private slots:
     void colourSpacesBecomeSrgb();
     void profileQtCannotApply();
     void cmykJpegWithPressProfile();
+    void firstPictureIsTheFullOneSmaller_data();
+    void firstPictureIsTheFullOneSmaller();
     void threadDeliversOnce_data();
     void threadDeliversOnce();
     void acceptance_data();
@@ -238,10 +242,10 @@ void tst_IQImageReadThread::reading()
     QCOMPARE(result.image.format(), QImage::Format_ARGB32);
 }
 
-void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly_data()
+void tst_IQImageReadThread::jpegDecodesDirectlyAsQtReadsIt_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("direct"); // read in three bytes; else as the four-byte reading
+    QTest::addColumn<bool>("direct"); // decoded straight into its layout; else through Qt
 
     const QImage photo = asymmetricPicture(45, 29);
     const auto shaped = [&](const char *name, const JpegShape &shape) {
@@ -305,9 +309,10 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly_data()
     QTest::newRow("bomb, refused") << testData("bomb-64250x64250.jpg") << false;
 }
 
-// The three-byte reading takes the picture, resolution and colour tag that the four-byte one
-// takes, or else is the four-byte reading, refusals included.
-void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly()
+// The direct readings, in three bytes and in four, take the picture, resolution, colour tag and
+// texts that Qt's own reader takes (turned upright as the reading turns it); a file that does
+// not qualify is read through Qt in both layouts alike, refusals included.
+void tst_IQImageReadThread::jpegDecodesDirectlyAsQtReadsIt()
 {
     QFETCH(QString, path);
     QFETCH(bool, direct);
@@ -321,13 +326,26 @@ void tst_IQImageReadThread::threeBytesWhereJpegDecodesDirectly()
         return;
     }
     QCOMPARE(three.image.format(), direct ? QImage::Format_BGR888 : QImage::Format_ARGB32);
-    QCOMPARE(three.image.size(), four.image.size());
-    QVERIFY(three.image.convertToFormat(QImage::Format_ARGB32) == four.image);
-    QCOMPARE(three.image.dotsPerMeterX(), four.image.dotsPerMeterX());
-    QCOMPARE(three.image.dotsPerMeterY(), four.image.dotsPerMeterY());
-    QCOMPARE(three.image.colorSpace(), four.image.colorSpace());
-    QCOMPARE(three.image.colorSpace().iccProfile(), four.image.colorSpace().iccProfile());
-    QCOMPARE(three.image.textKeys(), four.image.textKeys());
+    QCOMPARE(four.image.format(), QImage::Format_ARGB32);
+    QImage expected = four.image;
+    if (direct) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        expected = reader.read();
+        if (reader.transformation() == QImageIOHandler::TransformationNone)
+            expected = turnedUpright(expected, four.metadata.orientation());
+        QVERIFY(four.image == expected.convertToFormat(QImage::Format_ARGB32));
+    }
+    for (const QImage &read : { three.image, four.image }) {
+        QCOMPARE(read.size(), expected.size());
+        QVERIFY(read.convertToFormat(QImage::Format_ARGB32)
+                == expected.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(read.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), expected.dotsPerMeterY());
+        QCOMPARE(read.colorSpace(), expected.colorSpace());
+        QCOMPARE(read.colorSpace().iccProfile(), expected.colorSpace().iccProfile());
+        QCOMPARE(read.textKeys(), expected.textKeys());
+    }
 }
 
 void tst_IQImageReadThread::widthsStayAsRead_data()
@@ -625,6 +643,68 @@ void tst_IQImageReadThread::cmykJpegWithPressProfile()
                                   qAbs(qBlue(read) - qBlue(expected))));
         QVERIFY2(off <= 3, qPrintable(QStringLiteral("ink %1: %2 levels off").arg(i).arg(off)));
     }
+}
+
+void tst_IQImageReadThread::firstPictureIsTheFullOneSmaller_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("least"); // the picture fitted into the box
+
+    const QImage photo = asymmetricPicture(1000, 700);
+    const auto shaped = [&](const char *name, const JpegShape &shape, int orientation) {
+        const QString path = dir.filePath(QStringLiteral("first-%1.jpg").arg(name));
+        if (!writeRgbJpeg(path, photo, shape)
+            || (orientation != 1 && !setExifOrientation(path, orientation)))
+            return QString();
+        return path;
+    };
+    // Decoded at 1/4 (250 x 175), at least the 200 x 140 that fits.
+    QTest::newRow("4:2:0, at a quarter")
+        << shaped("plain", JpegShape(), 1) << QSize(200, 150) << QSize(200, 140);
+    QTest::newRow("at an eighth") << shaped("plain", JpegShape(), 1) << QSize(100, 100)
+                                  << QSize(100, 70);
+    JpegShape progressive;
+    progressive.progressive = true;
+    QTest::newRow("progressive") << shaped("progressive", progressive, 1) << QSize(300, 300)
+                                 << QSize(300, 210);
+    for (int orientation : { 3, 6, 8 })
+        QTest::addRow("orientation %d", orientation)
+            << shaped(qPrintable(QStringLiteral("o%1").arg(orientation)), JpegShape(), orientation)
+            << QSize(200, 200) << (orientation == 3 ? QSize(200, 140) : QSize(140, 200));
+    // Not for the direct decoding: through Qt's reader, converted.
+    JpegShape wide;
+    wide.profile = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    QTest::newRow("Display P3") << shaped("p3", wide, 1) << QSize(200, 150) << QSize(200, 140);
+}
+
+// Upright and in sRGB as the full picture is, fitted into the box at least, and no larger than
+// the decoder's next scale up would make it: the full picture shrunk, up to the decoder's own
+// smaller scales.
+void tst_IQImageReadThread::firstPictureIsTheFullOneSmaller()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, box);
+    QFETCH(QSize, least);
+    QVERIFY(!path.isEmpty());
+    const FirstPicture first = readFirstPicture(path, box);
+    const QImage full = readPicture(path).image;
+    QVERIFY(!first.picture.isNull());
+    QCOMPARE(first.fullSize, full.size());
+    const QSize size = first.picture.size();
+    QVERIFY2(size.width() >= least.width() && size.height() >= least.height()
+                 && size.width() < 2 * least.width() + 8,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    const QImage shrunk = full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture = first.picture.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int y = 2; y < size.height() - 2; y += 7)
+        for (int x = 2; x < size.width() - 2; x += 7) {
+            const QRgb a = picture.pixel(x, y), b = shrunk.pixel(x, y);
+            worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                               std::abs(qBlue(a) - qBlue(b)) });
+        }
+    QVERIFY2(worst <= 12, qPrintable(QStringLiteral("off by %1").arg(worst)));
 }
 
 void tst_IQImageReadThread::threadDeliversOnce_data()
