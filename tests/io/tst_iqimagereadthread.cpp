@@ -375,7 +375,8 @@ void tst_IQImageReadThread::widthsStayAsRead()
             [&read](const QImage &image) { read = image; });
     QSignalSpy finished(&reader, &QThread::finished);
     reader.start();
-    QVERIFY(finished.wait());
+    // A small picture may be read before the wait begins, which then waits for another end.
+    QVERIFY(!finished.isEmpty() || finished.wait());
     QCoreApplication::sendPostedEvents(this);
     QCOMPARE(read.size(), QSize(width, 3));
     QVERIFY(read == picture);
