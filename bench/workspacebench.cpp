@@ -266,6 +266,7 @@ Choice selectToScreen(IQEditingFrame &frame, int row, int other, int repetitions
 struct ZoomWork
 {
     double step; // a zoom step at about 1.5, to the repainted views
+    double stepBelow; // a zoom step below actual size, larger than the views, to them repainted
     double scroll; // a scroll by 64 pixels at that scale, to the repainted views
     double longestScroll;
 };
@@ -301,7 +302,7 @@ ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
         ->findChild<QComboBox *>("colorProfileCombo")
         ->setCurrentIndex(ColorPositive);
     waitForTheEngine(frame);
-    std::vector<double> steps, scrolls;
+    std::vector<double> steps, stepsBelow, scrolls;
     QScrollBar *bar
         = frame.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->horizontalScrollBar();
     for (int i = 0; i < repetitions; ++i) {
@@ -328,9 +329,22 @@ ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
             QCoreApplication::processEvents();
         }));
     }
+    // Below actual size, from 1.0 to 0.8 and on to 0.64: the picture still larger than the
+    // views.
+    for (int i = 0; i < repetitions; ++i) {
+        frame.zoomActual();
+        QCoreApplication::processEvents();
+        for (int k = 0; k < 2; ++k) {
+            forgetWhatTheViewsDrew(frame);
+            stepsBelow.push_back(milliseconds([&] {
+                frame.zoomOut();
+                QCoreApplication::processEvents();
+            }));
+        }
+    }
     frame.zoomFit();
     const double longestScroll = *std::max_element(scrolls.begin(), scrolls.end());
-    return { median(steps), median(scrolls), longestScroll };
+    return { median(steps), median(stepsBelow), median(scrolls), longestScroll };
 }
 
 double decodeAlone(const QString &path, int repetitions)
@@ -506,6 +520,9 @@ int main(int argc, char **argv)
     const ZoomWork full = zoomAndScroll(frame, 0, repetitions);
     report("zoom step about 1.5, 6 MP, to the repainted views", six.step, run, "engine run");
     report("zoom step about 1.5, 24 MP (goal 16 ms and 1.2 x)", full.step, six.step, "6 MP step");
+    report("zoom step below actual size (1.0 to 0.8 to 0.64), 6 MP", six.stepBelow, run,
+           "engine run");
+    report("zoom step below actual size, 24 MP", full.stepBelow, six.stepBelow, "6 MP step");
     report("scroll by 64 pixels at 1.44, 6 MP", six.scroll, run, "engine run");
     report("scroll by 64 pixels at 1.44, 24 MP (goal 16 ms and 1.2 x)", full.scroll, six.scroll,
            "6 MP scroll");

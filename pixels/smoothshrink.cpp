@@ -5,6 +5,7 @@
 #include "parallelrows.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <atomic>
 #include <functional>
@@ -163,8 +164,10 @@ using RowSummer = std::function<void(int row, Sums *sums, Sums *nextRowSums)>;
 
 // Output rows begin..end-1. Source rows are needed in rising order, each by one output row or
 // two neighbouring ones, so rows are summed in pairs and the last pair is kept.
+// Output rows begin..end-1 land in the result's rows from begin - resultTop on.
 void shrinkRows(const RowSummer &sumSourceRows, int sourceHeight, QImage *result, bool opaque,
-                const AxisSpans &columns, const AxisSpans &rows, int begin, int end)
+                const AxisSpans &columns, const AxisSpans &rows, int begin, int end,
+                int resultTop = 0)
 {
     const size_t width = columns.spans.size();
     std::vector<Sums> pair[2] = { std::vector<Sums>(width), std::vector<Sums>(width) };
@@ -185,7 +188,8 @@ void shrinkRows(const RowSummer &sumSourceRows, int sourceHeight, QImage *result
             addWeighted(pair[sourceRow - pairFirst].data(),
                         rows.weights[size_t(span.weightOffset + k)], width, total.data());
         }
-        writeRow(total.data(), width, opaque, reinterpret_cast<uint32_t *>(result->scanLine(y)));
+        writeRow(total.data(), width, opaque,
+                 reinterpret_cast<uint32_t *>(result->scanLine(y - resultTop)));
     }
 }
 
@@ -361,6 +365,37 @@ QImage shrinkSmoothly(const QImage &source, const QSize &size)
                 source.height(), &result, opaque, columns, rows, begin, end);
         },
         minOutputRowsPerBand(source.height(), size.height()));
+    return result;
+}
+
+QImage smoothlyShrunkPart(const QImage &source, const QSize &size, const QRect &part)
+{
+    const bool shrinks = size.width() > 0 && size.height() > 0 && size.width() < source.width()
+        && size.height() < source.height();
+    const bool supported = source.format() == QImage::Format_RGB32
+        || source.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!shrinks || !supported || part.isEmpty() || !QRect(QPoint(), size).contains(part))
+        return QImage();
+    QImage result(part.size(), source.format());
+    if (result.isNull())
+        return result;
+    // The whole shrink's spans, of which the part's columns keep theirs: every pixel is summed
+    // over the same source pixels with the same weights as in the whole picture.
+    const AxisSpans allColumns = spansOf(source.width(), size.width());
+    AxisSpans columns;
+    columns.spans.assign(allColumns.spans.begin() + part.left(),
+                         allColumns.spans.begin() + part.left() + part.width());
+    columns.weights = allColumns.weights;
+    const AxisSpans rows = spansOf(source.height(), size.height());
+    shrinkRows(
+        [&](int row, Sums *sums, Sums *nextRowSums) {
+            sumRow(reinterpret_cast<const uint32_t *>(source.constScanLine(row)), columns, sums);
+            if (nextRowSums)
+                sumRow(reinterpret_cast<const uint32_t *>(source.constScanLine(row + 1)), columns,
+                       nextRowSums);
+        },
+        source.height(), &result, source.format() == QImage::Format_RGB32, columns, rows,
+        part.top(), part.top() + part.height(), part.top());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <qnamespace.h>
 
 class QImage;
+class QRect;
 class QSize;
 
 // A 32-bit picture made smaller in both directions by area sampling, the way the toolkit's
@@ -16,6 +17,12 @@ class QSize;
 // format, or a size that is not smaller in both directions, it hands the work to
 // QImage::scaled with smooth transformation.
 QImage shrinkSmoothly(const QImage &source, const QSize &size);
+
+// The part `part` (within `size`) of shrinkSmoothly(source, size), pixel for pixel, made alone on
+// this thread: a view that shows a picture smaller, but larger than itself, draws only what it
+// shows. A null picture for another format, a size not smaller in both directions, or a part
+// outside it.
+QImage smoothlyShrunkPart(const QImage &source, const QSize &size, const QRect &part);
 
 // The pixels QImage::scaled(size, mode, Qt::SmoothTransformation) gives, by shrinkSmoothly where
 // the picture gets smaller in both directions. An opaque ARGB32 picture comes back as RGB32

@@ -92,10 +92,18 @@ void IQImageDisplayController::dropFirstPicture()
     scene->update();
 }
 
-bool IQImageDisplayController::drawnInParts() const
+// At and above its own size the picture is drawn from itself or from tiles. Smaller, it is
+// drawn in tiles only while the view shows a part of it: a picture seen whole is made whole, at
+// once for both views, and an engine's result shown so is copied and shrunk in one pass.
+bool IQImageDisplayController::drawsInParts(const QSize &size) const
 {
-    return firstPicture.isNull() && !picture.isNull() && shown.width() >= picture.width()
-        && shown.height() >= picture.height();
+    if (!firstPicture.isNull() || picture.isNull())
+        return false;
+    if (size.width() >= picture.width() && size.height() >= picture.height())
+        return true;
+    const QSize view = graphicsView->viewport()->size();
+    return size.width() < picture.width() && size.height() < picture.height()
+        && (size.width() > view.width() || size.height() > view.height());
 }
 
 QPixmap IQImageDisplayController::displayPixmap() const
@@ -158,7 +166,8 @@ QImage IQImageDisplayController::displaySource() const
 void IQImageDisplayController::redraw()
 {
     shown = displaySize();
-    display = drawnInParts() || picture.isNull() || !firstPicture.isNull()
+    inParts = drawsInParts(shown);
+    display = inParts || picture.isNull() || !firstPicture.isNull()
         ? QPixmap()
         : scaledPixmap(displaySource(), shown);
     showDisplay();
@@ -303,12 +312,13 @@ bool IQImageDisplayController::updatePixels(const uchar *data, int, int, int byt
             return false;
         picture = std::move(own);
     }
-    if (opaque && firstPicture.isNull()) {
-        // Shown smaller: the copy and the shrinking go over the rows once, while they are in
-        // the cache.
+    if (opaque && firstPicture.isNull() && !drawsInParts(displaySize())) {
+        // Shown smaller and whole: the copy and the shrinking go over the rows once, while they
+        // are in the cache.
         const QImage shrunk = copyBGRAndShrink(data, bytesPerLine, &picture, displaySize());
         if (!shrunk.isNull()) {
             display = QPixmap::fromImage(shrunk);
+            inParts = false;
             showDisplay();
             scene->update();
             return true;

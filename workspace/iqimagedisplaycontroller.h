@@ -19,10 +19,11 @@ class QScrollBar;
 // picture, and reports every scroll movement so that the other view can follow.
 //
 // What is shown is the picture smoothly scaled to the rounded product of its size and the scale,
-// the toolkit's pixels at every scale. Shown smaller, it is one pixmap made from the picture
-// itself when it is opaque, without a full-size conversion. Shown at or above its own size, only
-// what the view paints is drawn: from the picture itself at its own size, from enlarged tiles
-// above it, so that zooming and scrolling cost what is seen whatever the picture's size.
+// the toolkit's pixels at every scale. Seen whole at a smaller size (at the fit scale), it is one
+// pixmap made from the picture itself when it is opaque, without a full-size conversion.
+// Otherwise only what the view paints is drawn: from the picture itself at its own size, from
+// shrunk or enlarged tiles at other sizes, so that zooming and scrolling cost what is seen
+// whatever the picture's size.
 class IQImageDisplayController : public QObject
 {
     Q_OBJECT
@@ -56,8 +57,8 @@ public:
     QImage *image() { return &picture; }
     QGraphicsView *view() const { return graphicsView; }
     double scale() const { return currentScale; }
-    // The whole picture as shown at the current scale. Made on request above the picture's own
-    // size, where a view draws only what it shows: for a caller that wants all of it.
+    // The whole picture as shown at the current scale. Made on request where a view draws only
+    // what it shows: for a caller that wants all of it.
     QPixmap displayPixmap() const;
     QSize shownSize() const { return shown; }
     // Draws the part `area` (view pixels) of the picture as shown, at its own place.
@@ -96,7 +97,8 @@ private:
     QSize displaySize() const;
     QSize shownSizeOf(const QSize &pictureSize) const;
     void showDisplay();
-    bool drawnInParts() const;
+    bool drawsInParts(const QSize &size) const;
+    bool drawnInParts() const { return inParts; }
     void refreshDisplaySource();
     QImage displaySource() const;
     void rescale(double scale, double factor);
@@ -112,7 +114,9 @@ private:
     QPoint scrollBeforeFirstPicture;
     IQImageScene *scene;
     QSize shown;
-    // The picture shown smaller; null when it is drawn in parts.
+    // Whether the picture is drawn part by part as the view paints it, settled at each redraw.
+    bool inParts = false;
+    // The picture shown whole at a smaller size; null when it is drawn in parts.
     QPixmap display;
     double currentScale = 1.0;
     IQImageItem *pictureItem; // owned by the scene

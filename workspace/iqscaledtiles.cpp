@@ -2,6 +2,7 @@
 
 #include "parallelrows.h"
 #include "smoothenlarge.h"
+#include "smoothshrink.h"
 
 #include <QPainter>
 #include <QRect>
@@ -61,6 +62,12 @@ void IQScaledTiles::clear()
     used = 0;
 }
 
+QImage IQScaledTiles::madeTile(const QImage &picture, const QSize &size, const QRect &place)
+{
+    return size.width() < picture.width() ? smoothlyShrunkPart(picture, size, place)
+                                          : smoothlyEnlargedPart(picture, size, place);
+}
+
 void IQScaledTiles::makeMissing(const QImage &picture, const QSize &size,
                                 const std::vector<TileKey> &keys)
 {
@@ -75,7 +82,7 @@ void IQScaledTiles::makeMissing(const QImage &picture, const QSize &size,
         int(missing.size()),
         [&](int begin, int end) {
             for (int i = begin; i < end; ++i)
-                made[size_t(i)] = smoothlyEnlargedPart(picture, size, placeOf(missing[size_t(i)]));
+                made[size_t(i)] = madeTile(picture, size, placeOf(missing[size_t(i)]));
         },
         1);
     for (size_t i = 0; i < missing.size(); ++i) {

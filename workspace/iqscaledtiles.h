@@ -11,9 +11,10 @@
 class QPainter;
 class QRect;
 
-// A picture shown at or above its own size, drawn as square tiles made when a view first paints
-// them: a zoom step, a scroll or a comparison then costs what is seen, not the whole picture.
-// The tiles are the same pixels as the whole picture smoothly enlarged by the toolkit. Tiles of
+// A picture shown at another size than its own, larger or smaller in both directions, drawn as
+// square tiles made when a view first paints them: a zoom step, a scroll or a comparison then
+// costs what is seen, not the whole picture. The tiles are the same pixels as the whole picture
+// smoothly scaled by the toolkit. Tiles of
 // recent pictures and sizes are kept, up to a memory budget, so scrolling back or switching
 // before and after costs nothing; two views that show one picture share them.
 class IQScaledTiles
@@ -26,7 +27,8 @@ public:
     explicit IQScaledTiles(qint64 budgetBytes = DEFAULT_BUDGET) : budget(budgetBytes) { }
 
     // Draws `area` (in pixels of the shown size) of `picture` shown at `size`, which is at least
-    // the picture's own size in both directions; `pictureKey` names the picture's pixels. The
+    // the picture's own size in both directions or smaller in both; `pictureKey` names the
+    // picture's pixels. The
     // picture is RGB32 or premultiplied ARGB32. Tiles that are missing are made on every core.
     void paint(QPainter *painter, const QImage &picture, qint64 pictureKey, const QSize &size,
                const QRect &area);
@@ -55,6 +57,7 @@ private:
 
     static std::vector<TileKey> keysUnder(qint64 pictureKey, const QSize &size, const QRect &area);
     static QRect placeOf(const TileKey &key);
+    static QImage madeTile(const QImage &picture, const QSize &size, const QRect &place);
     const QImage *recentlyUsed(const TileKey &key);
     void makeMissing(const QImage &picture, const QSize &size, const std::vector<TileKey> &keys);
     void dropOldestOverBudget();

@@ -42,6 +42,7 @@ void tst_SmoothShrink::sameAsTheToolkit_data()
     QTest::addColumn<int>("format");
     const int rgb = QImage::Format_RGB32, premultiplied = QImage::Format_ARGB32_Premultiplied;
     QTest::newRow("fit of a large photo") << QSize(1603, 1069) << QSize(401, 267) << rgb;
+    QTest::newRow("a zoom step below actual size") << QSize(1203, 797) << QSize(962, 638) << rgb;
     QTest::newRow("barely smaller") << QSize(640, 480) << QSize(639, 479) << rgb;
     QTest::newRow("a thumbnail") << QSize(1200, 801) << QSize(120, 80) << rgb;
     QTest::newRow("one pixel") << QSize(97, 61) << QSize(1, 1) << rgb;
@@ -68,6 +69,26 @@ void tst_SmoothShrink::sameAsTheToolkit()
                                     .arg(y)
                                     .arg(shrunk.pixel(x, y), 8, 16)
                                     .arg(expected.pixel(x, y), 8, 16)));
+
+    // Any part alone, as a view makes what it shows: the first and last rows and columns, and a
+    // part inside that starts on no boundary of the source.
+    const QRect whole(QPoint(), size);
+    for (const QRect &part :
+         { whole, QRect(0, 0, 37, 29).intersected(whole),
+           QRect(size.width() / 3, size.height() / 3, size.width() / 2, size.height() / 2),
+           QRect(size.width() - 1, size.height() - 1, 1, 1),
+           QRect(0, size.height() - 1, size.width(), 1) }) {
+        if (part.isEmpty())
+            continue;
+        const QImage made = smoothlyShrunkPart(picture, size, part);
+        QCOMPARE(made.format(), expected.format());
+        QVERIFY2(made == expected.copy(part),
+                 qPrintable(QStringLiteral("part %1,%2 %3 x %4")
+                                .arg(part.x())
+                                .arg(part.y())
+                                .arg(part.width())
+                                .arg(part.height())));
+    }
 }
 
 void tst_SmoothShrink::othersGoToTheToolkit()

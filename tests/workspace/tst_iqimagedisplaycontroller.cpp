@@ -62,7 +62,8 @@ private slots:
     void showsWhatThePlainRedrawShows();
     void viewPaintsWhatThePlainRedrawShows_data();
     void viewPaintsWhatThePlainRedrawShows();
-    void enlargedViewMakesOnlyWhatItShows();
+    void largeViewMakesOnlyWhatItShows_data();
+    void largeViewMakesOnlyWhatItShows();
     void splitAboveActualSizeShowsBothPictures();
     void updatePixelsKeepsAlphaScaleAndScroll();
     void draggingStepsByTen_data();
@@ -127,9 +128,11 @@ void tst_IQImageDisplayController::showsWhatThePlainRedrawShows_data()
     QTest::addColumn<bool>("withAlpha");
     QTest::addColumn<double>("scale");
     QTest::newRow("opaque, fitted") << false << 0.237;
+    QTest::newRow("opaque, smaller than actual size, larger than the view") << false << 0.8;
     QTest::newRow("opaque, actual size") << false << 1.0;
     QTest::newRow("opaque, enlarged") << false << 1.44;
     QTest::newRow("with alpha, fitted") << true << 0.237;
+    QTest::newRow("with alpha, smaller, larger than the view") << true << 0.8;
     QTest::newRow("with alpha, actual size") << true << 1.0;
     QTest::newRow("with alpha, enlarged") << true << 1.44;
     QTest::newRow("opaque, largest zoom") << false << 2.0;
@@ -194,19 +197,35 @@ void tst_IQImageDisplayController::viewPaintsWhatThePlainRedrawShows()
     }
 }
 
-// Above its own size a large picture is made only where the view shows it.
-void tst_IQImageDisplayController::enlargedViewMakesOnlyWhatItShows()
+void tst_IQImageDisplayController::largeViewMakesOnlyWhatItShows_data()
 {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("inTiles");
+    QTest::newRow("enlarged") << 1.44 << true;
+    QTest::newRow("smaller than actual size, larger than the view") << 0.8 << true;
+    QTest::newRow("seen whole, as one picture") << 0.1 << false;
+}
+
+// A large picture shown larger than the view is made only where the view shows it; seen whole,
+// it is made whole once, without tiles.
+void tst_IQImageDisplayController::largeViewMakesOnlyWhatItShows()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, inTiles);
     controller->setImage(gradient(6000, 4000, false));
-    controller->setScale(1.44);
+    controller->setScale(scale);
     controller->setScrollValue(2000, 1500);
     view->viewport()->grab();
     const IQScaledTiles &tiles = controller->scaledTiles();
     const QSize shown = controller->shownSize();
     const qint64 key = controller->image()->cacheKey();
-    QVERIFY(tiles.holds(key, shown, QRect(QPoint(2000, 1500), view->viewport()->size())));
-    QVERIFY(!tiles.holds(key, shown, QRect(0, 0, 64, 64)));
+    const QRect seen(QPoint(view->horizontalScrollBar()->value(),
+                            view->verticalScrollBar()->value()),
+                     view->viewport()->size());
+    QCOMPARE(tiles.holds(key, shown, seen), inTiles);
     QVERIFY(!tiles.holds(key, shown, QRect(QPoint(0, 0), shown)));
+    if (inTiles)
+        QVERIFY(!tiles.holds(key, shown, QRect(0, 0, 64, 64)));
 }
 
 // The original left of the divider and the look right of it, both as their own views would
