@@ -13,6 +13,7 @@
 //   workspacebench [repetitions] [RAW file]
 
 #include "benchpicture.h"
+#include "bgrjpeg.h"
 #include "busywatch.h"
 #include "iqadjustingframe.h"
 #include "iqeditingframe.h"
@@ -31,6 +32,7 @@
 #include <QGraphicsView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QListWidget>
@@ -347,6 +349,20 @@ ZoomWork zoomAndScroll(IQEditingFrame &frame, int row, int repetitions)
     return { median(steps), median(stepsBelow), median(scrolls), longestScroll };
 }
 
+// libjpeg's own decoding at 1/8 of the size into four bytes a pixel: the least a first picture
+// of the file can cost, its whole entropy decoding.
+double decodeEighthAlone(const QString &path, int repetitions)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    const QByteArray bytes = file.readAll();
+    return medianMilliseconds(repetitions, [&] {
+        if (decodeBgrJpeg(bytes, QImage::Format_RGB32, 8).isNull())
+            std::abort();
+    });
+}
+
 double decodeAlone(const QString &path, int repetitions)
 {
     return medianMilliseconds(repetitions, [&] {
@@ -537,6 +553,8 @@ int main(int argc, char **argv)
     // From here on no picture stays in memory when another is shown: every choice reads.
     frame.sessionList()->setKeptPictureBytes(0);
     const Choice afresh = selectToScreen(frame, 0, 1, repetitions);
+    report("  the decoder's 1/8 decoding of it alone, a first picture's floor",
+           decodeEighthAlone(photo, repetitions), decode, "decoding");
     report("choosing it read afresh, to its first picture (goal 0.35 x)", afresh.first, decode,
            "decoding");
     report("  to its full picture, fitted (goal 1.1 x)", afresh.full, decode, "decoding");
