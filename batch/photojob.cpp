@@ -25,7 +25,7 @@ PhotoJobOutcome stoppedOutcome()
     return outcome;
 }
 
-// The photo goes through in bands when it is a JPEG written as a JPEG with the look.
+// A photo written as a JPEG by the look alone may go through in bands.
 bool takesBandRoad(const PhotoJob &job, const PhotoJobSettings &settings)
 {
     const ExportFormat *format = exportFormatOfPath(job.output);
@@ -72,6 +72,10 @@ bool tryBandRoad(const PhotoJob &job, const PhotoJobSettings &settings, int engi
         return false;
     switch (road.run(stop)) {
     case JpegBandRoad::End::Encoded:
+        if (stopped(stop)) {
+            *outcome = stoppedOutcome();
+            return true;
+        }
         *outcome = writtenOutcome(
             writeEncodedPicture(road.takeBytes(), road.size(), job.output,
                                 exportOptions(settings, road.metadata(), job.format)));
