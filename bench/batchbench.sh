@@ -79,10 +79,10 @@ tool_batch_plain="$cli --format jpg --quality 92 --grain none ${inputs[*]} -o $w
 
 echo "$pairs pairs each, $cores cores, $photo ($pixels pixels)"
 echo "beside the djpeg | cjpeg pipe:"
-compare "one photo, film look" "$pipe_one" "$tool_one"
+compare "one photo, film look (goal 1.0 x)" "$pipe_one" "$tool_one"
 compare "one photo, no look" "$pipe_one" "$tool_one_plain"
-compare "batch of 8, film look ($cores pipes at once)" "$pipe_batch" "$tool_batch"
-compare "batch of 8, no look ($cores pipes at once)" "$pipe_batch" "$tool_batch_plain"
+compare "batch of 8, film look, $cores pipes (goal 1.1 x)" "$pipe_batch" "$tool_batch"
+compare "batch of 8, no look, $cores pipes at once" "$pipe_batch" "$tool_batch_plain"
 echo "beside Qt's reader and writer (codecfloor):"
 compare "one photo, film look" "$floor_one" "$tool_one"
 compare "batch of 8, film look" "$floor_batch" "$tool_batch"
