@@ -108,7 +108,7 @@ bool IQImageDisplayController::drawsInParts(const QSize &size) const
 
 QPixmap IQImageDisplayController::displayPixmap() const
 {
-    if (!drawnInParts())
+    if (!inParts)
         return display;
     const QImage source = displaySource();
     QImage whole(shown, source.format());
@@ -135,7 +135,7 @@ void IQImageDisplayController::paintShownPart(QPainter *painter, const QRectF &a
         painter->restore();
         return;
     }
-    if (!drawnInParts()) {
+    if (!inParts) {
         painter->drawPixmap(part.topLeft(), display, part);
         return;
     }

@@ -98,7 +98,6 @@ private:
     QSize shownSizeOf(const QSize &pictureSize) const;
     void showDisplay();
     bool drawsInParts(const QSize &size) const;
-    bool drawnInParts() const { return inParts; }
     void refreshDisplaySource();
     QImage displaySource() const;
     void rescale(double scale, double factor);

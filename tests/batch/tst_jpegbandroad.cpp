@@ -229,9 +229,10 @@ void tst_JpegBandRoad::damageEndsAsOnTheWholePictureRoad()
     const QString input = dir->filePath(QStringLiteral("cut.jpg"));
     QVERIFY(writeBytes(input, bytes.left(int(bytes.size() * kept))));
 
+    // The header is whole: the bands start, and their decoding meets the cut.
     JpegBandRoad road(input, filmWithGrain(), 90);
-    if (road.ready(threads))
-        QCOMPARE(road.run(nullptr), JpegBandRoad::End::Damaged);
+    QVERIFY(road.ready(threads));
+    QCOMPARE(road.run(nullptr), JpegBandRoad::End::Damaged);
     const QString expected = wholePictureRoad(input, filmWithGrain(), 90, threads,
                                               dir->filePath("x.jpg"));
     QVERIFY(expected.startsWith(QStringLiteral("damaged: ")));
